@@ -1,0 +1,20 @@
+#pragma once
+// EngineContext bundles what every generator handler works on: the process-wide state, the
+// draw source, the main window's controls and the user's decimal separator. It owns nothing.
+
+#include <string>
+
+#include "draw_source.h"
+#include "generator_state.h"
+#include "main_window_controls.h"
+
+namespace engine {
+
+struct EngineContext {
+  GeneratorState& state;
+  DrawSource& source;
+  MainWindowControls& window;
+  std::string decimalSeparator;
+};
+
+}  // namespace engine

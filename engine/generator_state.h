@@ -1,0 +1,53 @@
+#pragma once
+// GeneratorState is the one process-wide record of generator variables and the history of
+// accepted draws. It holds data and the rules that keep it consistent; it does no drawing.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+struct HistorySlot {
+  std::int32_t Value = 0;
+  std::string Method;  // the method box's text when the value was accepted
+  std::int32_t Seconds = 0;
+};
+
+// Slots 0..1000; slot 0 is never written. A number outside the table reads as an empty
+// slot and touches nothing.
+class History {
+ public:
+  static constexpr std::int32_t kLastSlot = 1000;
+
+  const HistorySlot& operator[](std::int32_t number) const;
+
+ private:
+  friend struct GeneratorState;
+  std::array<HistorySlot, kLastSlot + 1> slots_{};
+};
+
+struct GeneratorState {
+  History History;
+
+  std::int32_t LatestSlot = 0;
+  std::int32_t DrawMode = 0;  // 0 fixed or time, 1 mouse, 2 combined, 3 key
+  std::int32_t DrawBound = 1;
+  std::int32_t Speed = 50;
+  std::int32_t TickRoll = 0;
+  std::int32_t DigitCount = 0;
+  std::int32_t DigitSteps = 0;
+  std::int32_t LastDraw = 0;
+  std::int32_t MouseProduct = 0;
+  std::int32_t ReportNumber = 0;
+  std::int32_t ElapsedSeconds = 0;
+  std::int32_t ViewerNumber = 0;
+  std::int32_t OptionsOpen = 0;
+  std::int32_t FollowLatest = 0;
+
+  // The only way into the history: LatestSlot advances (1000 wraps to 1), then the new
+  // slot gets the three columns.
+  void RecordAcceptance(std::int32_t value, std::string method, std::int32_t seconds);
+};
+
+}  // namespace engine

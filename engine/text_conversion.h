@@ -1,0 +1,25 @@
+#pragma once
+// The one conversion between field texts and numbers, used by every field of the program.
+// TextToInt reads a decimal floating-point text as the desktop's number parser does and
+// truncates it to a 32-bit integer; IntToText writes plain decimal digits.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// what() is exactly "'<text>' is not a valid floating point value".
+class ConversionError : public std::runtime_error {
+ public:
+  explicit ConversionError(std::string_view text);
+};
+
+// decimalSeparator is the user locale's separator in UTF-8 (usually "." or ",").
+// Throws ConversionError when the text is not a number.
+std::int32_t TextToInt(std::string_view text, std::string_view decimalSeparator);
+
+std::string IntToText(std::int32_t value);
+
+}  // namespace engine

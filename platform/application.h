@@ -1,0 +1,42 @@
+#pragma once
+// Application is the QApplication of the program: it knows the title, owns the error guard
+// and the timer service, and catches in notify() whatever a handler let escape. That catch
+// is only the last net; every handler is meant to run through the guard.
+
+#include <QApplication>
+#include <QString>
+#include <memory>
+
+#include "error_guard.h"
+#include "timer_service.h"
+
+namespace platform {
+
+// The executable's file name without its extension, every letter after the first in lower
+// case ("/usr/bin/zerniks" gives "zerniks").
+QString TitleFromExecutable(const QString& path);
+
+class Application : public QApplication {
+ public:
+  // Picks Qt's xcb platform on a Wayland session with XWayland unless the user chose one;
+  // call before constructing the Application.
+  static void PreferX11Placement();
+
+  Application(int& argc, char** argv, TimerService::Clock clock = TimerService::Clock::Real);
+  ~Application() override;
+
+  ErrorGuard& guard() { return *guard_; }
+  TimerService& timers() { return *timers_; }
+
+  // How often notify() had to catch an exception that a handler let escape.
+  int lastNetCatches() const { return lastNetCatches_; }
+
+  bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  std::unique_ptr<ErrorGuard> guard_;
+  std::unique_ptr<TimerService> timers_;
+  int lastNetCatches_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#pragma once
+// The controls of the program's windows, each a styled standard Qt widget with the few
+// behaviours the windows rely on and Qt does not give as it stands:
+// - writing the text a control already holds does nothing (no repaint, no change signal);
+// - an enabled control keeps pointer moves to itself; a disabled label, frame or speed
+//   button lets them through to its form, as the bare client area does;
+// - every control's objectName is its given name (Label2, Edit1, ...), so tests and the
+//   accessibility tree find it.
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace platform {
+
+class Label : public QLabel {
+  Q_OBJECT
+ public:
+  // Auto-size: the label grows and shrinks with its text from `topLeft`.
+  Label(QWidget* parent, const QString& name, QPoint topLeft, const QString& text);
+  // Fixed size: breaks lines only at line feeds, cuts off what does not fit.
+  Label(QWidget* parent, const QString& name, QRect geometry, const QString& text);
+  void setText(const QString& text);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  bool autoSize_;
+};
+
+enum class BevelShape { Raised, Lowered, Line };
+
+class Bevel : public QFrame {
+  Q_OBJECT
+ public:
+  Bevel(QWidget* parent, const QString& name, QRect geometry, BevelShape shape);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+};
+
+// Takes no keyboard focus.
+class SpeedButton : public QToolButton {
+  Q_OBJECT
+ public:
+  SpeedButton(QWidget* parent, const QString& name, QRect geometry, const QString& caption);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+};
+
+class PushButton : public QPushButton {
+  Q_OBJECT
+ public:
+  PushButton(QWidget* parent, const QString& name, QRect geometry, const QString& caption);
+};
+
+class Edit : public QLineEdit {
+  Q_OBJECT
+ public:
+  Edit(QWidget* parent, const QString& name, QRect geometry, const QString& text = {});
+  void setText(const QString& text);
+
+ signals:
+  // Every change of the text, program writes included.
+  void changed();
+  // Only changes the user made by typing, deleting, pasting or undoing.
+  void edited();
+};
+
+// The editable drop-down list. Sorted lists complete typed text inline with the rest of the
+// first item that begins with it, matching without regard to case and keeping the typed
+// part as typed; typed text that begins no item is limited to five characters.
+class ComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  ComboBox(QWidget* parent, const QString& name, QRect geometry, const QStringList& items,
+           bool sorted);
+  QString text() const { return currentText(); }
+  void setText(const QString& text);
+
+ signals:
+  // Once for every change of the text: a chosen item, a keystroke (carrying the completed
+  // text), a deletion.
+  void changed();
+};
+
+// Shows a picture scaled into its rectangle with its proportions kept.
+class Picture : public QLabel {
+  Q_OBJECT
+ public:
+  Picture(QWidget* parent, const QString& name, QRect geometry, const QPixmap& pixmap);
+};
+
+}  // namespace platform

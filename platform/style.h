@@ -1,0 +1,24 @@
+#pragma once
+// Fonts and colours of the program's windows. Sizes are in pixels; the family asks for
+// Palatino Linotype, then faces that look alike and carry Cyrillic, then any serif.
+
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+
+namespace platform {
+
+struct FontSpec {
+  int pixelSize = 11;
+  bool bold = false;
+  bool underline = false;
+};
+
+QFont PalatinoFont(FontSpec spec);
+
+// Sets the widget's font and its text colour.
+void SetLook(QWidget* widget, FontSpec spec, QColor text);
+// Sets the form's background colour.
+void SetBackground(QWidget* form, QColor background);
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+// Timer is a millisecond timer in the manner the program's windows expect: enabling a
+// running timer leaves its countdown untouched, disabling a stopped one does nothing, and its
+// handler runs through the error guard as a periodic source.
+
+#include <QObject>
+#include <functional>
+
+namespace platform {
+
+class TimerService;
+
+class Timer : public QObject {
+ public:
+  // The timer starts stopped. Intervals below TimerService::kResolutionMs fire at it.
+  Timer(TimerService& service, int intervalMs, QObject* parent = nullptr);
+  ~Timer() override;
+
+  void onTimeout(std::function<void()> handler);
+  void setEnabled(bool enabled);
+  bool isEnabled() const { return enabled_; }
+  int interval() const { return interval_; }
+
+ private:
+  friend class TimerService;
+  TimerService& service_;
+  int interval_;
+  bool enabled_ = false;
+  qint64 due_ = 0;
+  std::function<void()> handler_;
+};
+
+}  // namespace platform
