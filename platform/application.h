@@ -16,6 +16,11 @@ namespace platform {
 // case ("/usr/bin/zerniks" gives "zerniks").
 QString TitleFromExecutable(const QString& path);
 
+// Whether a session of this environment should run on xcb: a Wayland session (WAYLAND_DISPLAY
+// set, or XDG_SESSION_TYPE "wayland") with an X display and no platform chosen by the user.
+bool ShouldPreferX11(const QString& waylandDisplay, const QString& sessionType,
+                     const QString& display, const QString& chosenPlatform);
+
 class Application : public QApplication {
  public:
   // Picks Qt's xcb platform on a Wayland session with XWayland unless the user chose one;

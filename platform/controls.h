@@ -17,6 +17,11 @@
 
 namespace platform {
 
+class ComboLineEdit;
+
+// Controls belong to their form directly, never to a Bevel: a frame lies under the controls
+// (it lowers itself at creation) and keeps the pointer moves that reach it.
+
 class Label : public QLabel {
   Q_OBJECT
  public:
@@ -84,10 +89,28 @@ class ComboBox : public QComboBox {
   QString text() const { return currentText(); }
   void setText(const QString& text);
 
+  // At most this many characters may be typed when the text begins no item.
+  static constexpr int kTypedLimit = 5;
+
  signals:
   // Once for every change of the text: a chosen item, a keystroke (carrying the completed
   // text), a deletion.
   void changed();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+
+ private:
+  friend class ComboLineEdit;
+  // A keystroke may change the text twice (typed text, then its completion); the change
+  // is reported once, when the outermost keystroke ends.
+  void beginKeystroke();
+  void endKeystroke();
+  bool beginsItem(const QString& text) const;
+
+  int keystrokeDepth_ = 0;
+  QString keystrokeStart_;
 };
 
 // Shows a picture scaled into its rectangle with its proportions kept.

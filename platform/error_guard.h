@@ -45,6 +45,10 @@ class ErrorGuard {
   // Returns at once without showing if a box is already open.
   void showError(const QString& message);
 
+  // A periodic source that goes away (a destroyed timer) forgets its failing state, so a
+  // new source at the same address starts clean.
+  void forget(const void* source);
+
  private:
   QString title_;
   bool boxOpen_ = false;

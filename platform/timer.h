@@ -12,7 +12,8 @@ class TimerService;
 
 class Timer : public QObject {
  public:
-  // The timer starts stopped. Intervals below TimerService::kResolutionMs fire at it.
+  // The timer starts stopped. Intervals below TimerService::kResolutionMs fire at it. A timer
+  // may outlive its service; it then never fires again.
   Timer(TimerService& service, int intervalMs, QObject* parent = nullptr);
   ~Timer() override;
 
@@ -23,7 +24,7 @@ class Timer : public QObject {
 
  private:
   friend class TimerService;
-  TimerService& service_;
+  TimerService* service_;  // null once the service is gone
   int interval_;
   bool enabled_ = false;
   qint64 due_ = 0;

@@ -39,6 +39,8 @@ class TimerService : public QObject {
   void unschedule(Timer* timer);  // timer was disabled
   void fireDue();                 // fires what is due now, then re-arms the wake-up
   void rearm();
+  Timer* earliestDue(qint64 limit) const;  // ties: the first created
+  void fire(Timer* timer, qint64 at);
 
   Clock clock_;
   ErrorGuard& guard_;

@@ -1,0 +1,18 @@
+#include "dialogs.h"
+
+#include <QInputDialog>
+
+namespace platform {
+
+QString AskText(QWidget* parent, const QString& caption, const QString& prompt,
+                const QString& defaultText) {
+  QInputDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("InputDialog"));
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowTitle(caption);
+  dialog.setLabelText(prompt);
+  dialog.setTextValue(defaultText);
+  return dialog.exec() == QDialog::Accepted ? dialog.textValue() : defaultText;
+}
+
+}  // namespace platform
