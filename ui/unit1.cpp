@@ -1,0 +1,318 @@
+#include "unit1.h"
+
+#include "engine/clocks.h"
+#include "engine/method_names.h"
+#include "engine/method_selection.h"
+#include "engine/report.h"
+#include "engine/super_rnd.h"
+#include "engine/text_conversion.h"
+#include "platform/dialogs.h"
+#include "platform/style.h"
+#include "text.h"
+#include "unit2.h"
+#include "unit3.h"
+#include "unit4.h"
+#include "unit5.h"
+#include "unit6.h"
+#include "wiring.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int kClosedWidth = 391;
+constexpr int kOpenWidthTest = 554;
+
+const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
+const QColor kBlue(0x00, 0x00, 0xFF);
+const QColor kGrey(0x80, 0x80, 0x80);
+const QColor kTeal(0x00, 0x80, 0x80);
+const QColor kMaroon(0x80, 0x00, 0x00);
+const QColor kPurple(0x80, 0x00, 0x80);
+
+bool Is(const QString& text, std::string_view name) {
+  return text == ui::ToQString(name);
+}
+
+}  // namespace
+
+TForm1::TForm1(platform::TimerService& timers, platform::ErrorGuard& guard,
+               engine::GeneratorState& state, engine::DrawSource& source,
+               std::string decimalSeparator)
+    : platform::Form(platform::Frame::ToolWindow, QStringLiteral("Зерникс"), QSize(544, 168),
+                     QPoint(382, 318), true),
+      state_(state),
+      context_{state, source, *this, std::move(decimalSeparator)} {
+  setObjectName(QStringLiteral("Form1"));
+  platform::SetBackground(this, kSkyBlue);
+  platform::SetLook(this, {11}, kBlue);
+  buildControls();
+  buildTimers(timers);
+  wire(guard);
+  guard.run([this] { FormCreate(); });
+  // The speed field is first in the focus order, its text selected so typing replaces it.
+  Edit1->setFocus(Qt::OtherFocusReason);
+  Edit1->selectAll();
+}
+
+void TForm1::buildControls() {
+  using platform::Bevel;
+  using platform::BevelShape;
+  using platform::Edit;
+  using platform::Label;
+  using platform::SpeedButton;
+
+  Bevel1 = new Bevel(this, "Bevel1", {8, 8, 185, 57}, BevelShape::Raised);
+  Bevel1->setToolTip(QStringLiteral("Прогенерировано"));
+  Label2 = new Label(this, "Label2", QPoint(16, 13), QString());
+  platform::SetLook(Label2, {37, true}, kGrey);
+  Label5 = new Label(this, "Label5", QPoint(8, 72), QStringLiteral("Время"));
+  Label8 = new Label(this, "Label8", QPoint(88, 72), QStringLiteral("Label8"));
+  Label6 = new Label(this, "Label6", QPoint(8, 96), QStringLiteral("Всего RND"));
+  Label9 = new Label(this, "Label9", QPoint(88, 96), QStringLiteral("Label8"));
+  SpeedButton8 = new SpeedButton(this, "SpeedButton8", {3, 136, 81, 25}, "Super RND");
+  Edit5 = new Edit(this, "Edit5", {88, 136, 113, 25});
+  platform::SetLook(Edit5, {16, true}, kTeal);
+
+  Bevel6 = new Bevel(this, "Bevel6", {206, 8, 163, 121}, BevelShape::Raised);
+  SpeedButton6 = new SpeedButton(this, "SpeedButton6", {216, 16, 70, 25}, "Generate");
+  SpeedButton4 = new SpeedButton(this, "SpeedButton4", {288, 16, 70, 25}, "Stop");
+  SpeedButton2 = new SpeedButton(this, "SpeedButton2", {216, 43, 70, 25}, QStringLiteral("Отчет"));
+  platform::SetLook(SpeedButton2, {11, true, true}, kMaroon);
+  SpeedButton3 =
+      new SpeedButton(this, "SpeedButton3", {288, 43, 70, 25}, QStringLiteral("Хронология"));
+  SpeedButton3->setEnabled(false);
+  SpeedButton1 = new SpeedButton(this, "SpeedButton1", {216, 69, 70, 25}, "Exit");
+  SpeedButton5 = new SpeedButton(this, "SpeedButton5", {288, 69, 70, 25}, "About");
+  SpeedButton7 = new SpeedButton(this, "SpeedButton7", {216, 96, 70, 25}, "Options");
+  SpeedButton9 = new SpeedButton(this, "SpeedButton9", {288, 96, 70, 25}, QStringLiteral("Задачи"));
+
+  Bevel5 = new Bevel(this, "Bevel5", {384, 8, 153, 153}, BevelShape::Raised);
+  Label3 = new Label(this, "Label3", QPoint(400, 17), QStringLiteral("Кол-во знаков"));
+  Bevel2 = new Bevel(this, "Bevel2", {392, 16, 137, 42}, BevelShape::Lowered);
+  Edit2 = new Edit(this, "Edit2", {408, 32, 81, 21});
+  Label1 = new Label(this, "Label1", QPoint(400, 65), QStringLiteral("Скорость (1-100)"));
+  Bevel3 = new Bevel(this, "Bevel3", {392, 64, 137, 42}, BevelShape::Lowered);
+  Edit1 = new Edit(this, "Edit1", {408, 80, 81, 21});
+  Label4 = new Label(this, "Label4", QPoint(416, 113), QStringLiteral("Способ"));
+  Bevel4 = new Bevel(this, "Bevel4", {392, 112, 137, 42}, BevelShape::Lowered);
+  ComboBox1 = new platform::ComboBox(
+      this, "ComboBox1", {408, 128, 105, 21},
+      {QStringLiteral("Комби"), QStringLiteral("По времени"), QStringLiteral("По движениям"),
+       QStringLiteral("По ключу"), QStringLiteral("По установке")},
+      true);
+  ComboBox1->setText(QStringLiteral("По установке"));
+  platform::SetLook(ComboBox1, {11}, kPurple);
+
+  // Frames lie beneath every other control, stacked among themselves in creation order, so
+  // the labels inside them stay visible and the number display keeps the pointer to itself.
+  for (Bevel* bevel : {Bevel4, Bevel3, Bevel2, Bevel5, Bevel6, Bevel1}) bevel->lower();
+
+  QWidget::setTabOrder(Edit1, Edit2);
+  QWidget::setTabOrder(Edit2, ComboBox1);
+  QWidget::setTabOrder(ComboBox1, Edit5);
+}
+
+void TForm1::buildTimers(platform::TimerService& timers) {
+  Timer1 = new platform::Timer(timers, 100, this);
+  Timer2 = new platform::Timer(timers, 1, this);
+  Timer3 = new platform::Timer(timers, 1, this);
+  Timer4 = new platform::Timer(timers, 1000, this);
+  vit = new platform::Timer(timers, 1, this);
+  vt = new platform::Timer(timers, 1, this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer2->setObjectName(QStringLiteral("Timer2"));
+  Timer3->setObjectName(QStringLiteral("Timer3"));
+  Timer4->setObjectName(QStringLiteral("Timer4"));
+  vit->setObjectName(QStringLiteral("vit"));
+  vt->setObjectName(QStringLiteral("vt"));
+  Timer2->setEnabled(true);
+  Timer4->setEnabled(true);
+}
+
+void TForm1::wire(platform::ErrorGuard& guard) {
+  using ui::ConnectClick;
+  ConnectClick(guard, SpeedButton1, this, &TForm1::SpeedButton1Click);
+  ConnectClick(guard, SpeedButton2, this, &TForm1::SpeedButton2Click);
+  ConnectClick(guard, SpeedButton3, this, &TForm1::SpeedButton3Click);
+  ConnectClick(guard, SpeedButton4, this, &TForm1::SpeedButton4Click);
+  ConnectClick(guard, SpeedButton5, this, &TForm1::SpeedButton5Click);
+  ConnectClick(guard, SpeedButton6, this, &TForm1::SpeedButton6Click);
+  ConnectClick(guard, SpeedButton7, this, &TForm1::SpeedButton7Click);
+  ConnectClick(guard, SpeedButton8, this, &TForm1::SpeedButton8Click);
+  ConnectClick(guard, SpeedButton9, this, &TForm1::SpeedButton9Click);
+  guard.connect(ComboBox1, &platform::ComboBox::changed, this, [this] { ComboBox1Change(); });
+  // Only the user's edits validate the digits; the program's own writes must not.
+  guard.connect(Edit2, &platform::Edit::edited, this, [this] { Edit2Change(); });
+  guard.connect(this, &platform::Form::mouseMoved, this,
+                [this](int x, int y) { FormMouseMove(x, y); });
+
+  Timer1->onTimeout([this] { Timer1Timer(); });
+  Timer2->onTimeout([this] { Timer2Timer(); });
+  Timer3->onTimeout([this] { Timer3Timer(); });
+  Timer4->onTimeout([this] { Timer4Timer(); });
+  vit->onTimeout([this] { vitTimer(); });
+  vt->onTimeout([this] { vtTimer(); });
+}
+
+void TForm1::FormCreate() {
+  Edit1->setText(QStringLiteral("50"));
+  setOuterWidth(kClosedWidth);
+}
+
+void TForm1::FormMouseMove(int x, int y) {
+  engine::TrackMouse(state_, x, y);
+}
+void TForm1::ComboBox1Change() {
+  engine::ChangeMethod(context_);
+}
+void TForm1::Edit2Change() {
+  engine::ValidateDigits(context_);
+}
+void TForm1::SpeedButton1Click() {
+  close();
+}
+void TForm1::SpeedButton2Click() {
+  engine::Report(context_);
+}
+
+void TForm1::SpeedButton3Click() {
+  Form3->showOrRaise();
+  Form3->setLeft(left());
+  Form3->setTop(top() + outerHeight());
+}
+
+void TForm1::SpeedButton4Click() {
+  engine::Stop(context_);
+}
+void TForm1::SpeedButton5Click() {
+  Form5->showOrRaise();
+}
+void TForm1::SpeedButton6Click() {
+  engine::Generate(context_);
+}
+
+void TForm1::SpeedButton7Click() {
+  // A press during a slide asks the running timer to start again, which leaves it running.
+  if (state_.OptionsOpen == 0) {
+    vit->setEnabled(true);
+  } else {
+    vt->setEnabled(true);
+    vit->setEnabled(false);
+  }
+}
+
+void TForm1::SpeedButton8Click() {
+  engine::SuperRnd(context_);
+}
+void TForm1::SpeedButton9Click() {
+  Form6->showOrRaise();
+}
+void TForm1::Timer1Timer() {
+  engine::SamplingTick(context_);
+}
+
+void TForm1::Timer2Timer() {
+  const QString method = ComboBox1->text();
+  if (Is(method, engine::kMethodByMouse) || Is(method, engine::kMethodBySetting))
+    Timer3->setEnabled(false);
+  const std::string& separator = context_.decimalSeparator;
+  state_.ViewerNumber = engine::TextToInt(ui::ToUtf8(Form3->Edit1->text()), separator);
+  const engine::HistorySlot& slot = state_.History[state_.ViewerNumber];
+  Label8->setText(ui::ToQString(engine::IntToText(state_.ElapsedSeconds)));
+  Label9->setText(ui::ToQString(engine::IntToText(state_.LatestSlot)));
+  Form3->Edit4->setText(ui::ToQString(slot.Method));
+  Form3->Edit5->setText(ui::ToQString(engine::IntToText(slot.Seconds)));
+  Form3->Edit3->setText(ui::ToQString(engine::IntToText(state_.LatestSlot)));
+  Form3->Edit2->setText(ui::ToQString(engine::IntToText(slot.Value)));
+}
+
+void TForm1::Timer3Timer() {
+  engine::FollowTime(state_);
+}
+void TForm1::Timer4Timer() {
+  engine::CountSecond(state_);
+}
+
+void TForm1::vitTimer() {
+  if (outerWidth() >= kOpenWidthTest) {
+    vit->setEnabled(false);
+    state_.OptionsOpen = 1;
+  } else {
+    setOuterWidth(outerWidth() + 1);
+    setOuterWidth(outerWidth() + 1);
+  }
+}
+
+void TForm1::vtTimer() {
+  if (outerWidth() <= kClosedWidth) {
+    vt->setEnabled(false);
+    state_.OptionsOpen = 0;
+  } else {
+    setOuterWidth(outerWidth() - 1);
+    setOuterWidth(outerWidth() - 1);
+  }
+}
+
+std::string TForm1::MethodText() const {
+  return ui::ToUtf8(ComboBox1->text());
+}
+std::string TForm1::SpeedText() const {
+  return ui::ToUtf8(Edit1->text());
+}
+void TForm1::SetSpeedText(std::string_view text) {
+  Edit1->setText(ui::ToQString(text));
+}
+bool TForm1::SpeedEnabled() const {
+  return Edit1->isEnabled();
+}
+void TForm1::SetSpeedEnabled(bool enabled) {
+  Edit1->setEnabled(enabled);
+}
+std::string TForm1::DigitsText() const {
+  return ui::ToUtf8(Edit2->text());
+}
+void TForm1::SetDigitsText(std::string_view text) {
+  Edit2->setText(ui::ToQString(text));
+}
+bool TForm1::DigitsEnabled() const {
+  return Edit2->isEnabled();
+}
+void TForm1::SetDigitsEnabled(bool enabled) {
+  Edit2->setEnabled(enabled);
+}
+void TForm1::SetDigitsCaption(std::string_view text) {
+  Label3->setText(ui::ToQString(text));
+}
+void TForm1::SetDisplay(std::string_view text) {
+  Label2->setText(ui::ToQString(text));
+}
+void TForm1::SetSuperRndText(std::string_view text) {
+  Edit5->setText(ui::ToQString(text));
+}
+void TForm1::EnableHistoryButton() {
+  SpeedButton3->setEnabled(true);
+}
+void TForm1::SetSampling(bool running) {
+  Timer1->setEnabled(running);
+}
+void TForm1::SetTimeFollower(bool running) {
+  Timer3->setEnabled(running);
+}
+void TForm1::ShowDigitsPrompt() {
+  Form2->ShowDigitsPrompt();
+}
+void TForm1::ShowSuperRndWarning() {
+  Form2->ShowSuperRndWarning();
+}
+
+std::string TForm1::AskReportNumber(std::string_view caption, std::string_view prompt,
+                                    std::string_view defaultText) {
+  return ui::ToUtf8(platform::AskText(this, ui::ToQString(caption), ui::ToQString(prompt),
+                                      ui::ToQString(defaultText)));
+}
+
+void TForm1::ShowReport(std::string_view text) {
+  Form4->Label1->setText(ui::ToQString(text));
+  Form4->showOrRaise();
+}

@@ -1,0 +1,50 @@
+#include "unit2.h"
+
+#include "platform/style.h"
+#include "unit1.h"
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+constexpr int kWarningWidth = 833;
+constexpr int kWarningLeft = 166;
+constexpr int kRestingWidth = 241;
+constexpr int kRestingLeft = 491;
+
+}  // namespace
+
+TForm2::TForm2(platform::TimerService& timers)
+    : platform::Form(platform::Frame::None, QStringLiteral("Предупреждение"), QSize(233, 52),
+                     QPoint(491, 476), false) {
+  setObjectName(QStringLiteral("Form2"));
+  setFont(platform::PalatinoFont({11}));
+  Label1 = new platform::Label(this, "Label1", QPoint(8, 8), QStringLiteral("Знаков сколько?"));
+  platform::SetLook(Label1, {24, true}, QColor(0xFF, 0x00, 0x00));
+  Timer1 = new platform::Timer(timers, 1800, this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->onTimeout([this] { Timer1Timer(); });
+}
+
+void TForm2::ShowDigitsPrompt() {
+  showOrRaise();
+  Label1->setText(QStringLiteral("Знаков сколько?"));
+  Timer1->setEnabled(true);
+  setLeft(Form1->left() + Form1->Bevel2->width());
+  setTop(Form1->top() + Form1->outerHeight() - outerHeight());
+}
+
+void TForm2::ShowSuperRndWarning() {
+  showOrRaise();
+  Timer1->setEnabled(true);
+  setOuterWidth(kWarningWidth);
+  setLeft(kWarningLeft);
+  Label1->setText(QStringLiteral("Сгенерированных чисел должно быть в 3 раза больше времени!"));
+}
+
+void TForm2::Timer1Timer() {
+  hide();
+  setOuterWidth(kRestingWidth);
+  setLeft(kRestingLeft);
+  Timer1->setEnabled(false);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// TForm2 is the frameless warning pop-up: one line of large red text that hides itself
+// 1.8 s after it was asked for. It decides nothing; the generator asks for its two messages.
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/timer.h"
+#include "platform/timer_service.h"
+
+class TForm2 : public platform::Form {
+  Q_OBJECT
+ public:
+  explicit TForm2(platform::TimerService& timers);
+
+  platform::Label* Label1;
+  platform::Timer* Timer1;
+
+  // Generate with no digit count: placed beside the main window, bottoms aligned.
+  void ShowDigitsPrompt();
+  // Super RND drew 0: widened across the screen.
+  void ShowSuperRndWarning();
+  void Timer1Timer();
+};
+
+extern TForm2* Form2;

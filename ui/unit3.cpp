@@ -1,0 +1,114 @@
+#include "unit3.h"
+
+#include "engine/text_conversion.h"
+#include "platform/style.h"
+#include "text.h"
+#include "unit1.h"
+#include "wiring.h"
+
+TForm3* Form3 = nullptr;
+
+namespace {
+
+const QColor kGreen(0x00, 0x80, 0x00);
+const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kBlack(0x00, 0x00, 0x00);
+
+// Next and Back have no bounds; stepping past the 32-bit range wraps.
+std::int32_t Step(std::int32_t n, std::int32_t by) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(n) + static_cast<std::uint32_t>(by));
+}
+
+}  // namespace
+
+TForm3::TForm3(platform::TimerService& timers, platform::ErrorGuard& guard,
+               engine::GeneratorState& state, std::string decimalSeparator)
+    : platform::Form(platform::Frame::ToolWindowWithClose, QStringLiteral("Просмотр"),
+                     QSize(295, 232), QPoint(474, 507), false),
+      state_(state),
+      decimalSeparator_(std::move(decimalSeparator)) {
+  using platform::Edit;
+  using platform::Label;
+  setObjectName(QStringLiteral("Form3"));
+  setFont(platform::PalatinoFont({11}));
+
+  const auto label = [this](const char* name, QPoint at, const QString& text) {
+    auto* result = new Label(this, name, at, text);
+    platform::SetLook(result, {16, true}, kGreen);
+    return result;
+  };
+  const auto field = [this](const char* name, QRect geometry, const QString& text = {}) {
+    auto* result = new Edit(this, name, geometry, text);
+    platform::SetLook(result, {13, true}, kBlack);
+    return result;
+  };
+  Label2 = label("Label2", {8, 8}, QStringLiteral("Всего сгенерированно"));
+  Edit3 = field("Edit3", {208, 8, 81, 24});
+  Edit3->setEnabled(false);
+  Label1 = label("Label1", {8, 40}, QStringLiteral("Ноmер нужного числа"));
+  Edit1 = field("Edit1", {208, 40, 81, 24}, QStringLiteral("1"));
+  Label3 = label("Label3", {8, 72}, QStringLiteral("Случайное число"));
+  Edit2 = field("Edit2", {208, 72, 81, 24});
+  Edit2->setReadOnly(true);
+  Label4 = label("Label4", {8, 104}, QStringLiteral("Способ"));
+  Edit4 = field("Edit4", {176, 104, 113, 24});
+  Edit4->setReadOnly(true);
+  Label5 = label("Label5", {8, 136}, QStringLiteral("Секунд прошло"));
+  Edit5 = field("Edit5", {208, 136, 81, 24});
+  Edit5->setReadOnly(true);
+  SpeedButton2 = new platform::SpeedButton(this, "SpeedButton2", {8, 168, 137, 25}, "<< Back");
+  SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", {152, 168, 137, 25}, "Next >>");
+  Button3 = new platform::PushButton(this, "Button3", {8, 200, 137, 25}, "<-");
+  platform::SetLook(Button3, {16, true}, kRed);
+
+  QWidget::setTabOrder(Edit1, Edit2);
+  QWidget::setTabOrder(Edit2, Button3);
+  QWidget::setTabOrder(Button3, Edit4);
+  QWidget::setTabOrder(Edit4, Edit5);
+
+  Timer1 = new platform::Timer(timers, 1, this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->onTimeout([this] { Timer1Timer(); });
+
+  // Every change of the slot number is checked, also the ones Next, Back and following write.
+  guard.connect(Edit1, &platform::Edit::changed, this, [this] { Edit1Change(); });
+  ui::ConnectClick(guard, SpeedButton1, this, &TForm3::SpeedButton1Click);
+  ui::ConnectClick(guard, SpeedButton2, this, &TForm3::SpeedButton2Click);
+  ui::ConnectClick(guard, Button3, this, &TForm3::Button3Click);
+
+  guard.run([this] { FormCreate(); });
+}
+
+void TForm3::FormCreate() {
+  setLeft(Form1->left() - outerWidth());
+}
+
+std::int32_t TForm3::entryNumber() const {
+  return engine::TextToInt(ui::ToUtf8(Edit1->text()), decimalSeparator_);
+}
+
+void TForm3::Edit1Change() {
+  entryNumber();
+}
+
+void TForm3::SpeedButton1Click() {
+  Edit1->setText(ui::ToQString(engine::IntToText(Step(entryNumber(), 1))));
+}
+
+void TForm3::SpeedButton2Click() {
+  Edit1->setText(ui::ToQString(engine::IntToText(Step(entryNumber(), -1))));
+}
+
+void TForm3::Button3Click() {
+  const bool follow = state_.FollowLatest == 0;
+  Timer1->setEnabled(follow);
+  Button3->setText(follow ? QStringLiteral("#") : QStringLiteral("<-"));
+  state_.FollowLatest = follow ? 1 : 0;
+  SpeedButton1->setEnabled(!follow);
+  SpeedButton2->setEnabled(!follow);
+}
+
+void TForm3::Timer1Timer() {
+  const std::int32_t latest = engine::TextToInt(ui::ToUtf8(Edit3->text()), decimalSeparator_);
+  Edit1->setText(ui::ToQString(engine::IntToText(latest)));
+}

@@ -1,0 +1,50 @@
+#pragma once
+// TForm3 is the history viewer: the slot-number field with Next, Back and the follow toggle.
+// It does not fill its own value, method and seconds fields; the main window's refresh tick
+// does, from the number in Edit1.
+
+#include <string>
+
+#include "engine/generator_state.h"
+#include "platform/controls.h"
+#include "platform/error_guard.h"
+#include "platform/form.h"
+#include "platform/timer.h"
+#include "platform/timer_service.h"
+
+class TForm3 : public platform::Form {
+  Q_OBJECT
+ public:
+  TForm3(platform::TimerService& timers, platform::ErrorGuard& guard, engine::GeneratorState& state,
+         std::string decimalSeparator);
+
+  platform::Label* Label2;
+  platform::Edit* Edit3;
+  platform::Label* Label1;
+  platform::Edit* Edit1;
+  platform::Label* Label3;
+  platform::Edit* Edit2;
+  platform::Label* Label4;
+  platform::Edit* Edit4;
+  platform::Label* Label5;
+  platform::Edit* Edit5;
+  platform::SpeedButton* SpeedButton2;
+  platform::SpeedButton* SpeedButton1;
+  platform::PushButton* Button3;
+  platform::Timer* Timer1;
+
+  void FormCreate();
+  void Edit1Change();
+  void SpeedButton1Click();
+  void SpeedButton2Click();
+  void Button3Click();
+  void Timer1Timer();
+
+ private:
+  std::int32_t entryNumber() const;
+
+  engine::GeneratorState& state_;
+  std::string decimalSeparator_;
+};
+
+extern TForm3* Form3;

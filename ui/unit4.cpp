@@ -1,0 +1,21 @@
+#include "unit4.h"
+
+#include "platform/style.h"
+#include "wiring.h"
+
+TForm4* Form4 = nullptr;
+
+TForm4::TForm4(platform::ErrorGuard& guard)
+    : platform::Form(platform::Frame::ToolWindow, QStringLiteral("Отчет"), QSize(319, 158),
+                     QPoint(493, 297), false) {
+  setObjectName(QStringLiteral("Form4"));
+  setFont(platform::PalatinoFont({11}));
+  Label1 = new platform::Label(this, "Label1", QRect(8, 8, 305, 105), QString());
+  Label1->setFont(platform::PalatinoFont({15, true}));
+  SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", {160, 120, 153, 33}, "OK");
+  ui::ConnectClick(guard, SpeedButton1, this, &TForm4::SpeedButton1Click);
+}
+
+void TForm4::SpeedButton1Click() {
+  hide();
+}

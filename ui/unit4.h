@@ -1,0 +1,20 @@
+#pragma once
+// TForm4 is the report window: one fixed label that the report fills and an OK button that
+// hides the window. It composes nothing itself.
+
+#include "platform/controls.h"
+#include "platform/error_guard.h"
+#include "platform/form.h"
+
+class TForm4 : public platform::Form {
+  Q_OBJECT
+ public:
+  explicit TForm4(platform::ErrorGuard& guard);
+
+  platform::Label* Label1;
+  platform::SpeedButton* SpeedButton1;
+
+  void SpeedButton1Click();
+};
+
+extern TForm4* Form4;

@@ -1,0 +1,84 @@
+#include "unit6.h"
+
+#include "platform/style.h"
+
+TForm6* Form6 = nullptr;
+
+namespace {
+
+struct Row {
+  platform::Label*& label;
+  platform::Edit*& field;
+  platform::ComboBox*& list;
+  const char* labelName;
+  const char* fieldName;
+  const char* listName;
+  QString caption;
+  QStringList items;
+};
+
+}  // namespace
+
+TForm6::TForm6()
+    : platform::Form(platform::Frame::ToolWindowWithClose, QString(), QSize(525, 152),
+                     QPoint(450, 154), false) {
+  setObjectName(QStringLiteral("Form6"));
+  setFont(platform::PalatinoFont({11}));
+  const QString seconds = QStringLiteral("Секунд");
+  const QString numbers = QStringLiteral("Чисел");
+  const QString reports = QStringLiteral("Отчетов");
+  const Row rows[] = {
+      {Label1,
+       Edit1,
+       ComboBox1,
+       "Label1",
+       "Edit1",
+       "ComboBox1",
+       QStringLiteral("Выключать генерирование после каждых"),
+       {seconds, numbers, reports}},
+      {Label5,
+       Edit3,
+       ComboBox2,
+       "Label5",
+       "Edit3",
+       "ComboBox2",
+       QStringLiteral("Показывать отчет после каждых"),
+       {seconds, numbers}},
+      {Label9,
+       Edit5,
+       ComboBox3,
+       "Label9",
+       "Edit5",
+       "ComboBox3",
+       QStringLiteral("Генерировать Super RND после каждых"),
+       {seconds, numbers, reports}},
+      {Label2,
+       Edit2,
+       ComboBox4,
+       "Label2",
+       "Edit2",
+       "ComboBox4",
+       QStringLiteral("Включать генерирование после каждых"),
+       {seconds, reports}},
+  };
+  int top = 8;
+  for (const Row& row : rows) {
+    row.label = new platform::Label(this, row.labelName, QPoint(8, top), row.caption);
+    row.label->setFont(platform::PalatinoFont({16, true}));
+    row.field = new platform::Edit(this, row.fieldName, {352, top, 65, 21});
+    row.list = new platform::ComboBox(this, row.listName, {424, top, 97, 21}, row.items, false);
+    row.list->setCurrentIndex(-1);
+    row.list->setText(QString());
+    top += 24;
+  }
+  SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", {8, 112, 513, 33}, "Apply");
+  SpeedButton1->setFont(platform::PalatinoFont({16, true}));
+
+  QWidget::setTabOrder(Edit1, Edit3);
+  QWidget::setTabOrder(Edit3, Edit5);
+  QWidget::setTabOrder(Edit5, ComboBox1);
+  QWidget::setTabOrder(ComboBox1, ComboBox2);
+  QWidget::setTabOrder(ComboBox2, ComboBox3);
+  QWidget::setTabOrder(ComboBox3, Edit2);
+  QWidget::setTabOrder(Edit2, ComboBox4);
+}

@@ -1,0 +1,57 @@
+#include "windows.h"
+
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+#include "unit4.h"
+#include "unit5.h"
+#include "unit6.h"
+
+namespace ui {
+
+namespace {
+
+template <typename Window, typename... Args>
+void Create(std::unique_ptr<Window>& owner, Window*& global, Args&&... args) {
+  owner = std::make_unique<Window>(std::forward<Args>(args)...);
+  global = owner.get();
+}
+
+template <typename Window>
+void Destroy(std::unique_ptr<Window>& owner, Window*& global) {
+  global = nullptr;
+  owner.reset();
+}
+
+}  // namespace
+
+Windows::Windows(platform::TimerService& timers, platform::ErrorGuard& guard,
+                 engine::GeneratorState& state, engine::DrawSource& source,
+                 const std::string& decimalSeparator) {
+  try {
+    Create(form1_, Form1, timers, guard, state, source, decimalSeparator);
+    Create(form2_, Form2, timers);
+    Create(form3_, Form3, timers, guard, state, decimalSeparator);
+    Create(form4_, Form4, guard);
+    Create(form5_, Form5, guard);
+    Create(form6_, Form6);
+  } catch (...) {
+    release();
+    throw;
+  }
+}
+
+Windows::~Windows() {
+  release();
+}
+
+void Windows::release() {
+  Destroy(form6_, Form6);
+  Destroy(form5_, Form5);
+  Destroy(form4_, Form4);
+  Destroy(form3_, Form3);
+  Destroy(form2_, Form2);
+  Destroy(form1_, Form1);
+}
+
+}  // namespace ui

@@ -1,0 +1,18 @@
+#pragma once
+// Connects a button's click to a handler of its window through the error guard. It exists
+// because clicked() carries a checked flag that no handler of ours uses.
+
+#include <QAbstractButton>
+
+#include "platform/error_guard.h"
+
+namespace ui {
+
+template <typename Window>
+void ConnectClick(platform::ErrorGuard& guard, QAbstractButton* button, Window* window,
+                  void (Window::*handler)()) {
+  guard.connect(button, &QAbstractButton::clicked, window,
+                [window, handler](bool) { (window->*handler)(); });
+}
+
+}  // namespace ui
