@@ -1,0 +1,40 @@
+// main() of every Qt test binary: one platform::Application on virtual time, on the offscreen
+// platform unless QT_QPA_PLATFORM says otherwise. A run fails if notify() ever had to catch
+// an exception, since that means a handler bypassed the error guard.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryFile>
+#include <cstdio>
+
+#include "platform/application.h"
+
+namespace {
+
+// Offscreen windows get fake 2 px frame margins unless the plugin is told otherwise.
+void chooseOffscreenPlatform(QTemporaryFile& config) {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+  config.setFileTemplate(QDir::tempPath() + QStringLiteral("/qt-offscreen-XXXXXX.json"));
+  if (!config.open()) return;
+  config.write(R"({"windowFrameMargins": false})");
+  config.flush();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QTemporaryFile config;
+  chooseOffscreenPlatform(config);
+  testing::InitGoogleTest(&argc, argv);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  platform::Application app(argc, argv, platform::TimerService::Clock::Virtual);
+  int result = RUN_ALL_TESTS();
+  if (app.lastNetCatches() != 0) {
+    std::fprintf(stderr, "An exception escaped a handler %d time(s) and reached notify().\n",
+                 app.lastNetCatches());
+    result = 1;
+  }
+  return result;
+}
