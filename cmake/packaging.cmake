@@ -59,10 +59,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The first line is the summary; CPack indents the rest as Debian's extended description.
+# CPack puts the summary above this and indents it as Debian's extended description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "timer-driven random number generator\n\
-Зерникс is a small Qt desktop program that draws pseudo-random whole\n\
+    "Зерникс is a small Qt desktop program that draws pseudo-random whole\n\
 numbers every tenth of a second, by digit count, elapsed time, mouse\n\
 movement, a combination of these, or below a key number. Accepted\n\
 numbers are kept in a history of 1000 slots that a viewer window browses\n\
