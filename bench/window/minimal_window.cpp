@@ -1,0 +1,63 @@
+// This program is the yardstick that bench/measure holds Зерникс against. It opens one
+// 391 x 168 window titled "minimal": empty (--empty), or doing the visible work of a sampling
+// run the cheapest way (--floor). It does not draw numbers or read input.
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+enum class Mode { Empty, Floor };
+
+// What a sampling run shows: a number that may change every 100 ms, a heartbeat every 16 ms
+// that finds nothing new to write, and a seconds counter.
+void addFloorWork(QWidget& window) {
+  auto* number = new QLabel(QStringLiteral("0"), &window);
+  number->setGeometry(16, 13, 170, 45);
+  auto* seconds = new QLabel(QStringLiteral("0"), &window);
+  seconds->setGeometry(88, 72, 60, 20);
+
+  auto* draw = new QTimer(&window);
+  QObject::connect(draw, &QTimer::timeout, number, [number, n = 0]() mutable {
+    n = (n * 7 + 3) % 1000;
+    number->setText(QString::number(n));
+  });
+  draw->start(100);
+
+  auto* heartbeat = new QTimer(&window);
+  QObject::connect(heartbeat, &QTimer::timeout, seconds,
+                   [seconds]() { seconds->setText(seconds->text()); });
+  heartbeat->start(16);
+
+  auto* clock = new QTimer(&window);
+  QObject::connect(clock, &QTimer::timeout, seconds,
+                   [seconds, s = 0]() mutable { seconds->setText(QString::number(++s)); });
+  clock->start(1000);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view arg = argc == 2 ? std::string_view(argv[1]) : std::string_view();
+  Mode mode{};
+  if (arg == "--empty") {
+    mode = Mode::Empty;
+  } else if (arg == "--floor") {
+    mode = Mode::Floor;
+  } else {
+    std::fputs("usage: minimal_window --empty | --floor\n", stderr);
+    return 2;
+  }
+
+  QApplication app(argc, argv);
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("minimal"));
+  window.setFixedSize(391, 168);
+  window.move(382, 318);
+  if (mode == Mode::Floor) addFloorWork(window);
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,135 @@
+#include "child_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string_view>
+#include <thread>
+
+extern char** environ;
+
+namespace e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::vector<std::string> mergedEnvironment(const Environment& extra) {
+  std::vector<std::string> merged;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view current(*entry);
+    const auto name = current.substr(0, current.find('=') + 1);
+    bool replaced = false;
+    for (const auto& e : extra) replaced = replaced || std::string_view(e).starts_with(name);
+    if (!replaced) merged.emplace_back(current);
+  }
+  merged.insert(merged.end(), extra.begin(), extra.end());
+  return merged;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+  std::vector<char*> result;
+  for (auto& s : strings) result.push_back(s.data());
+  result.push_back(nullptr);
+  return result;
+}
+
+int decodeStatus(int raw) {
+  if (WIFEXITED(raw)) return WEXITSTATUS(raw);
+  if (WIFSIGNALED(raw)) return 128 + WTERMSIG(raw);
+  return -1;
+}
+
+// Everything after fork() in the child must be async-signal-safe, so the strings are built
+// before. The child gets its own process group so that its helpers end with it.
+pid_t spawn(const std::vector<std::string>& argv, const Environment& env, int fd3, int stdoutFd,
+            int stderrFd) {
+  auto args = argv;
+  auto envStrings = mergedEnvironment(env);
+  auto argp = pointers(args);
+  auto envp = pointers(envStrings);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setpgid(0, 0);
+    if (fd3 != -1) {
+      if (fd3 == 3) {
+        fcntl(3, F_SETFD, 0);
+      } else {
+        dup2(fd3, 3);
+      }
+    }
+    if (stdoutFd != -1) dup2(stdoutFd, STDOUT_FILENO);
+    if (stderrFd != -1) dup2(stderrFd, STDERR_FILENO);
+    execvpe(argp[0], argp.data(), envp.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+std::optional<int> reap(pid_t pid, Clock::time_point deadline) {
+  for (;;) {
+    int raw = 0;
+    const pid_t done = waitpid(pid, &raw, WNOHANG);
+    if (done == pid) return decodeStatus(raw);
+    if (done == -1) return -1;
+    if (Clock::now() >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Environment& env,
+                           int inheritedFd)
+    : pid_(spawn(argv, env, inheritedFd, -1, -1)) {}
+
+ChildProcess::~ChildProcess() {
+  if (pid_ <= 0 || status_) return;
+  kill(-pid_, SIGTERM);
+  if (!waitForExit(std::chrono::seconds(2))) {
+    kill(-pid_, SIGKILL);
+    waitForExit(std::chrono::seconds(2));
+  }
+}
+
+std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds timeout) {
+  if (!status_ && pid_ > 0) status_ = reap(pid_, Clock::now() + timeout);
+  return status_;
+}
+
+CommandResult runCommand(const std::vector<std::string>& argv, const Environment& env,
+                         std::chrono::milliseconds timeout) {
+  int out[2];
+  if (pipe2(out, O_CLOEXEC) != 0) return {};
+  const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const pid_t pid = spawn(argv, env, -1, out[1], devNull);
+  close(out[1]);
+  close(devNull);
+
+  CommandResult result;
+  const auto deadline = Clock::now() + timeout;
+  for (;;) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    pollfd p{out[0], POLLIN, 0};
+    if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+    char buffer[4096];
+    const ssize_t n = read(out[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    result.out.append(buffer, static_cast<size_t>(n));
+  }
+  close(out[0]);
+  if (pid <= 0) return result;
+  if (auto status = reap(pid, deadline + std::chrono::milliseconds(200))) {
+    result.status = *status;
+  } else {
+    kill(-pid, SIGKILL);
+    reap(pid, Clock::now() + std::chrono::seconds(2));
+  }
+  return result;
+}
+
+}  // namespace e2e

@@ -1,0 +1,65 @@
+// This type drives the windows on one X display as a person would: it finds them, reads their
+// place and size, moves the pointer, clicks and types (xdotool), and reads a field's text
+// through the clipboard (xclip). It does not know any window of the program.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "child_process.h"
+
+namespace e2e {
+
+using WindowId = unsigned long;
+
+struct Geometry {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Geometry&, const Geometry&) = default;
+};
+
+// A control's rectangle in its window's client coordinates.
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+class Desktop {
+ public:
+  explicit Desktop(std::string display) : env_{"DISPLAY=" + std::move(display)} {}
+
+  // The environment a program needs to open its windows here.
+  const Environment& environment() const { return env_; }
+
+  // Mapped windows whose title matches the extended regular expression.
+  std::vector<WindowId> visibleWindows(std::string_view titleRegex) const;
+  // Mapped windows of one process (by the _NET_WM_PID that Qt sets).
+  std::vector<WindowId> visibleWindowsOf(pid_t pid) const;
+  std::optional<Geometry> geometry(WindowId window) const;
+  std::string title(WindowId window) const;
+
+  // Presses and releases the left button over the centre of a control.
+  void click(WindowId window, Rect control) const;
+  void type(std::string_view text) const;
+  // xdotool key names, for instance "ctrl+a" or "Return".
+  void key(std::string_view keys) const;
+  void focus(WindowId window) const;
+
+  // Clicks into a single-line field, selects all, copies, and returns the clipboard.
+  std::string fieldText(WindowId window, Rect field) const;
+
+ private:
+  CommandResult xdotool(std::vector<std::string> args) const;
+
+  Environment env_;
+};
+
+}  // namespace e2e

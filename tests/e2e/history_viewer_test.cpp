@@ -1,0 +1,61 @@
+// The road of the first numbers: digit count 3, Generate, and the viewer, opened from the
+// History button, steps through what was accepted. Right after start-up the draw source is
+// at its seed, so with no Super RND press the first accepted numbers are fixed.
+#include <array>
+#include <string>
+
+#include "layout.h"
+#include "program_test.h"
+#include "wait_until.h"
+
+namespace e2e {
+namespace {
+
+TEST_F(ProgramTest, ViewerOpensBelowTheMainWindowAndStepsThroughTheFirstNumbers) {
+  ASSERT_NO_FATAL_FAILURE(openSettingsPanel());
+  desktop().click(mainWindow(), main_window::kDigits);
+  desktop().type("3");
+  std::string digits;
+  ASSERT_TRUE(waitUntil(
+      [&] { return (digits = desktop().fieldText(mainWindow(), main_window::kDigits)) == "3"; },
+      3s))
+      << "the digits field holds \"" << digits << "\"";
+  desktop().click(mainWindow(), main_window::kGenerate);
+
+  // History stays disabled, and ignores the click, until the first number is accepted.
+  std::optional<WindowId> viewerWindow;
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        desktop().click(mainWindow(), main_window::kHistory);
+        viewerWindow = waitForWindow(title::kViewer, 200ms);
+        return viewerWindow.has_value();
+      },
+      8s))
+      << "History never showed \"" << title::kViewer << "\"";
+
+  const Geometry main = mainGeometry();
+  EXPECT_EQ(desktop().geometry(*viewerWindow).value_or(Geometry{}),
+            (Geometry{main.x, main.y + main.height, viewer::kWidth, viewer::kHeight}));
+
+  // Ticks 4 and 6 accept nothing, so these are slots 1 to 6.
+  constexpr std::array kFirstNumbers{"549", "986", "712", "286", "800", "843"};
+  for (size_t i = 0; i < kFirstNumbers.size(); ++i) {
+    const std::string slot = std::to_string(i + 1);
+    if (i > 0) desktop().click(*viewerWindow, viewer::kNext);
+    std::string entry;
+    EXPECT_TRUE(waitUntil(
+        [&] { return (entry = desktop().fieldText(*viewerWindow, viewer::kEntryNumber)) == slot; },
+        3s))
+        << "entry number \"" << entry << "\", expected " << slot;
+    std::string value;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+          return (value = desktop().fieldText(*viewerWindow, viewer::kValue)) == kFirstNumbers[i];
+        },
+        5s))
+        << "slot " << slot << " shows \"" << value << "\", expected " << kFirstNumbers[i];
+  }
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,62 @@
+// These constants are the window titles and control rectangles the tests click and read, in
+// client pixels of the designed layout. They do not say what the controls do.
+#pragma once
+
+#include <string_view>
+
+#include "desktop.h"
+
+namespace e2e {
+
+namespace title {
+inline constexpr std::string_view kMain = "Зерникс";
+inline constexpr std::string_view kWarning = "Предупреждение";
+inline constexpr std::string_view kViewer = "Просмотр";
+inline constexpr std::string_view kReportQuestion = "Вопрос на засыпку";
+inline constexpr std::string_view kReport = "Отчет";
+inline constexpr std::string_view kAbout = "О Програмке моей скажу...";
+}  // namespace title
+
+namespace main_window {
+inline constexpr Geometry kAtStart{382, 318, 391, 168};
+inline constexpr int kOpenWidth = 555;
+inline constexpr int kButtonBlockLeft = 137;  // where the digits prompt stands
+
+inline constexpr Rect kGenerate{216, 16, 70, 25};
+inline constexpr Rect kReport{216, 43, 70, 25};
+inline constexpr Rect kHistory{288, 43, 70, 25};
+inline constexpr Rect kExit{216, 69, 70, 25};
+inline constexpr Rect kAbout{288, 69, 70, 25};
+inline constexpr Rect kOptions{216, 96, 70, 25};
+inline constexpr Rect kTasks{288, 96, 70, 25};
+inline constexpr Rect kDigits{408, 32, 81, 21};
+}  // namespace main_window
+
+namespace warning {
+inline constexpr int kWidth = 233;
+inline constexpr int kHeight = 52;
+}  // namespace warning
+
+namespace viewer {
+inline constexpr int kWidth = 295;
+inline constexpr int kHeight = 232;
+inline constexpr Rect kEntryNumber{208, 40, 81, 24};
+inline constexpr Rect kValue{208, 72, 81, 24};
+inline constexpr Rect kNext{152, 168, 137, 25};
+}  // namespace viewer
+
+namespace report {
+inline constexpr Geometry kAtStart{493, 297, 319, 158};
+inline constexpr Rect kOk{160, 120, 153, 33};
+}  // namespace report
+
+namespace about {
+inline constexpr Geometry kAtStart{602, 401, 231, 165};
+inline constexpr Rect kOk{8, 128, 217, 33};
+}  // namespace about
+
+namespace tasks {
+inline constexpr Geometry kAtStart{450, 154, 525, 152};
+}  // namespace tasks
+
+}  // namespace e2e

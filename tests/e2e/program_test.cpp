@@ -1,0 +1,81 @@
+#include "program_test.h"
+
+#include <string>
+
+#include "layout.h"
+#include "wait_until.h"
+
+namespace e2e {
+namespace {
+
+// xdotool matches titles as extended regular expressions; a title is matched whole.
+std::string exactTitleRegex(std::string_view title) {
+  std::string regex = "^";
+  for (const char c : title) {
+    if (std::string_view(".[]{}()\\*+?|^$").find(c) != std::string_view::npos) regex += '\\';
+    regex += c;
+  }
+  return regex + "$";
+}
+
+}  // namespace
+
+void ProgramTest::SetUp() {
+  std::string whyNot;
+  display_ = VirtualDisplay::start(whyNot);
+  if (!display_) GTEST_SKIP() << "no X server for the real-window tests: " << whyNot;
+  desktop_ = std::make_unique<Desktop>(display_->name());
+
+  auto env = desktop_->environment();
+  env.emplace_back("QT_QPA_PLATFORM=xcb");
+  program_ = std::make_unique<ChildProcess>(std::vector<std::string>{ZERNIKS_PROGRAM}, env);
+
+  const auto found = waitForWindow(title::kMain, 15s);
+  if (!found) {
+    const auto status = program_->waitForExit(0ms);
+    FAIL() << "no window \"" << title::kMain << "\" appeared; the program "
+           << (status ? "ended with status " + std::to_string(*status) : "still runs");
+  }
+  main_ = *found;
+}
+
+void ProgramTest::TearDown() {
+  program_.reset();
+  desktop_.reset();
+  display_.reset();
+}
+
+Geometry ProgramTest::mainGeometry() const {
+  return desktop_->geometry(main_).value_or(Geometry{});
+}
+
+std::optional<WindowId> ProgramTest::waitForWindow(std::string_view title,
+                                                   std::chrono::milliseconds timeout) const {
+  const std::string regex = exactTitleRegex(title);
+  std::optional<WindowId> found;
+  waitUntil(
+      [&] {
+        const auto ids = desktop_->visibleWindows(regex);
+        if (!ids.empty()) found = ids.front();
+        return found.has_value();
+      },
+      timeout);
+  return found;
+}
+
+bool ProgramTest::waitUntilHidden(WindowId window, std::chrono::milliseconds timeout) const {
+  return waitUntil([&] { return !visibleWindows().contains(window); }, timeout);
+}
+
+std::set<WindowId> ProgramTest::visibleWindows() const {
+  const auto ids = desktop_->visibleWindowsOf(program_->pid());
+  return {ids.begin(), ids.end()};
+}
+
+void ProgramTest::openSettingsPanel() {
+  desktop_->click(main_, main_window::kOptions);
+  ASSERT_TRUE(waitUntil([&] { return mainGeometry().width >= main_window::kOpenWidth; }, 6s))
+      << "the window is still " << mainGeometry().width << " px wide";
+}
+
+}  // namespace e2e
