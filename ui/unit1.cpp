@@ -101,7 +101,7 @@ void TForm1::buildControls() {
       {QStringLiteral("Комби"), QStringLiteral("По времени"), QStringLiteral("По движениям"),
        QStringLiteral("По ключу"), QStringLiteral("По установке")},
       true);
-  ComboBox1->setText(QStringLiteral("По установке"));
+  ComboBox1->setCurrentIndex(ComboBox1->findText(QStringLiteral("По установке")));
   platform::SetLook(ComboBox1, {11}, kPurple);
 
   // Frames lie beneath every other control, stacked among themselves in creation order, so

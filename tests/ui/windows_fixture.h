@@ -1,0 +1,68 @@
+#pragma once
+// A fresh set of the six windows per test, on the test binary's virtual clock, with a draw
+// source seeded as the program seeds it. Helpers act as the user would: clicks, typing,
+// picking from the method box.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+#include <optional>
+
+#include "engine/draw_source.h"
+#include "engine/generator_state.h"
+#include "tests/support/modal.h"
+#include "tests/support/test_app.h"
+#include "tests/support/typing.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+#include "unit4.h"
+#include "unit5.h"
+#include "unit6.h"
+#include "windows.h"
+
+class WindowsTest : public ::testing::Test {
+ protected:
+  WindowsTest() { restart(); }
+
+  // Throws the windows away and starts over as the program does, for tables of cases.
+  void restart() {
+    windows.reset();
+    state = engine::GeneratorState{};
+    source = engine::DrawSource::SeededWith(1);
+    windows.emplace(support::TestApp().timers(), guard(), state, source, ".");
+    Form1->show();
+  }
+
+  static platform::ErrorGuard& guard() { return support::TestApp().guard(); }
+  static void advance(qint64 ms) { support::TestApp().timers().advance(ms); }
+
+  static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  static void type(QLineEdit* field, const QString& text) { support::TypeText(field, text); }
+  static void retype(QLineEdit* field, const QString& text) {
+    field->selectAll();
+    support::TypeText(field, text);
+  }
+  // Choosing an item from the method box's list.
+  static void pick(const QString& method) {
+    Form1->ComboBox1->setCurrentIndex(Form1->ComboBox1->findText(method));
+  }
+
+  // Error boxes shown since the test began.
+  QStringList newBoxes() const { return guard().shownMessages().mid(boxesBefore_); }
+
+  // The road of one number: 3 digits at speed 50, Generate.
+  void startThreeDigits() {
+    type(Form1->Edit2, "3");
+    click(Form1->SpeedButton6);
+  }
+
+  engine::DrawSource source = engine::DrawSource::SeededWith(1);
+  engine::GeneratorState state;
+  std::optional<ui::Windows> windows;
+
+ private:
+  qsizetype boxesBefore_ = guard().shownMessages().size();
+};
