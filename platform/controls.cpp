@@ -103,6 +103,23 @@ SpeedButton::SpeedButton(QWidget* parent, const QString& name, QRect geometry,
   keepMouseMoves(this, true);
 }
 
+bool SpeedButton::event(QEvent* event) {
+  // Qt's disabled buttons swallow the pointer so that clicks do not fall through to what
+  // lies beneath; ours must let it through to the form like any disabled control.
+  if (!isEnabled()) {
+    switch (event->type()) {
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+        return QWidget::event(event);  // refuses it, so it goes on to the parent
+      default:
+        break;
+    }
+  }
+  return QToolButton::event(event);
+}
+
 void SpeedButton::changeEvent(QEvent* event) {
   QToolButton::changeEvent(event);
   if (event->type() == QEvent::EnabledChange) keepMouseMoves(this, isEnabled());
@@ -136,6 +153,10 @@ class ComboLineEdit : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     box_->beginKeystroke();
+    // Enter would replace the text by the completed item as the list spells it, undoing
+    // the typed case; it only ends the completion here, leaving the text as it stands.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && hasSelectedText())
+      end(false);
     QLineEdit::keyPressEvent(event);
     box_->endKeystroke();
   }

@@ -56,6 +56,7 @@ class SpeedButton : public QToolButton {
   SpeedButton(QWidget* parent, const QString& name, QRect geometry, const QString& caption);
 
  protected:
+  bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
 };
 

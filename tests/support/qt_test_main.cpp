@@ -17,7 +17,11 @@ void chooseOffscreenPlatform(QTemporaryFile& config) {
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
   config.setFileTemplate(QDir::tempPath() + QStringLiteral("/qt-offscreen-XXXXXX.json"));
   if (!config.open()) return;
-  config.write(R"({"windowFrameMargins": false})");
+  // A configuration replaces the default screen, so it names one.
+  config.write(R"({"windowFrameMargins": false,
+                   "screens": [{"name": "Offscreen", "x": 0, "y": 0, "width": 1920,
+                                "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96,
+                                "dpr": 1}]})");
   config.flush();
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
 }

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "platform/controls.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/typing.h"
+
+namespace {
+
+using platform::ComboBox;
+
+const QStringList kMethods = {"По установке", "Комби", "По ключу", "По времени", "По движениям"};
+
+class MethodBox : public testing::Test {
+ protected:
+  // Qt completes inline only in a field that has the focus, as the user's would.
+  MethodBox() {
+    box.setText("");
+    form.show();
+    QApplication::setActiveWindow(&form);
+    box.setFocus();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_TRUE(box.hasFocus());
+    seen.clear();
+  }
+  QWidget form;
+  ComboBox box{&form, "ComboBox1", QRect(408, 128, 105, 21), kMethods, true};
+  QStringList seen;
+  QMetaObject::Connection recorder =
+      QObject::connect(&box, &ComboBox::changed, &form, [this] { seen << box.text(); });
+};
+
+TEST_F(MethodBox, KeepsItsItemsSorted) {
+  QStringList items;
+  for (int i = 0; i < box.count(); ++i) items << box.itemText(i);
+  EXPECT_EQ(items,
+            (QStringList{"Комби", "По времени", "По движениям", "По ключу", "По установке"}));
+}
+
+TEST_F(MethodBox, TypingCompletesInlineAndReportsOnceWithTheCompletedText) {
+  struct Case {
+    const char* typed;
+    const char* text;
+    QStringList changes;  // the text at each `changed`
+  };
+  const Case cases[] = {
+      // "П" already completes to the first item; "о" and " " keep it, so only "д" changes it.
+      {"По д", "По движениям", {"По времени", "По движениям"}},
+      // Case-blind matching, typed part kept as typed: no method name is matched.
+      {"по д", "по движениям", {"по времени", "по движениям"}},
+      {"к", "комби", {"комби"}},
+      {"По к", "По ключу", {"По времени", "По ключу"}},
+      // Text that begins no item stays as typed.
+      {"abc", "abc", {"a", "ab", "abc"}},
+      // ... but at most five characters of it; the sixth is refused and changes nothing.
+      {"abcdef", "abcde", {"a", "ab", "abc", "abcd", "abcde"}},
+      // Counted in characters: Cyrillic letters are two bytes each in UTF-8.
+      {"жжжжжж", "жжжжж", {"ж", "жж", "жжж", "жжжж", "жжжжж"}},
+      // A completed item may be longer than five characters.
+      {"По у", "По установке", {"По времени", "По установке"}},
+  };
+  for (const Case& c : cases) {
+    box.setText("");
+    seen.clear();
+    support::TypeText(&box, QString::fromUtf8(c.typed));
+    EXPECT_EQ(box.text(), QString::fromUtf8(c.text)) << c.typed;
+    EXPECT_EQ(seen, c.changes) << c.typed;
+  }
+}
+
+TEST_F(MethodBox, TheCompletionIsSelectedSoTypingOnReplacesIt) {
+  support::TypeText(&box, "По д");
+  EXPECT_EQ(box.lineEdit()->selectedText(), QStringLiteral("вижениям"));
+  seen.clear();
+  QTest::keyClick(&box, Qt::Key_Backspace);  // drops the completion
+  EXPECT_EQ(box.text(), QStringLiteral("По д"));
+  EXPECT_EQ(seen, QStringList{"По д"});
+}
+
+TEST_F(MethodBox, EnterAndLeavingKeepTheTypedCaseAndAddNoItem) {
+  support::TypeText(&box, "по д");
+  seen.clear();
+  QTest::keyClick(&box, Qt::Key_Return);
+  emit box.lineEdit()->editingFinished();  // as leaving the field does
+  EXPECT_EQ(box.text(), QStringLiteral("по движениям"));
+  EXPECT_EQ(box.count(), 5);
+  EXPECT_TRUE(seen.isEmpty());
+}
+
+TEST_F(MethodBox, ProgramWritesReportOnceAndTheSameTextNotAtAll) {
+  box.setText("По установке");
+  box.setText("По установке");
+  EXPECT_EQ(seen, QStringList{"По установке"});
+}
+
+TEST_F(MethodBox, ChoosingFromTheListReportsOnce) {
+  box.setText("По установке");
+  seen.clear();
+  box.showPopup();
+  QAbstractItemView* list = box.view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+  const QRect item = list->visualRect(box.model()->index(0, 0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+  EXPECT_EQ(box.text(), QStringLiteral("Комби"));
+  EXPECT_EQ(seen, QStringList{"Комби"});
+}
+
+}  // namespace

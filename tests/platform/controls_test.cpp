@@ -1,0 +1,130 @@
+#include "platform/controls.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/qt_printers.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/style.h"
+
+namespace {
+
+using namespace platform;
+
+TEST(Controls, TakeTheirGivenNameAndGeometry) {
+  QWidget form;
+  const QRect box(8, 16, 70, 25);
+  const std::vector<std::pair<QWidget*, QRect>> controls = {
+      {new Label(&form, "Label1", box, "x"), box},
+      {new Bevel(&form, "Bevel1", box, BevelShape::Raised), box},
+      {new SpeedButton(&form, "SpeedButton1", box, "Stop"), box},
+      {new PushButton(&form, "Button1", box, "OK"), box},
+      {new Edit(&form, "Edit1", box), box},
+      {new ComboBox(&form, "ComboBox1", box, {"b", "a"}, true), box},
+      {new Picture(&form, "Image1", box, QPixmap(10, 10)), box},
+  };
+  for (const auto& [control, geometry] : controls) {
+    EXPECT_EQ(form.findChild<QWidget*>(control->objectName()), control);
+    EXPECT_EQ(control->geometry(), geometry) << control->objectName().toStdString();
+  }
+  EXPECT_FALSE(form.findChild<QWidget*>("Label1")->objectName().isEmpty());
+}
+
+TEST(Controls, SpeedButtonsTakeNoFocus) {
+  QWidget form;
+  SpeedButton button(&form, "SpeedButton1", QRect(0, 0, 70, 25), "Generate");
+  EXPECT_EQ(button.focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(button.text(), QStringLiteral("Generate"));
+}
+
+TEST(Controls, BevelsLieUnderControlsCreatedBeforeThem) {
+  QWidget form;
+  Label label(&form, "Label2", QPoint(16, 13), "549");
+  Bevel frame(&form, "Bevel1", QRect(8, 8, 185, 57), BevelShape::Raised);
+  EXPECT_EQ(form.childAt(20, 15), &label);
+  EXPECT_EQ(form.childAt(100, 50), &frame);
+}
+
+TEST(Label, AutoSizeFollowsTheTextAndFixedSizeClipsWithoutWrapping) {
+  QWidget form;
+  Label autoLabel(&form, "Label2", QPoint(16, 13), "");
+  SetLook(&autoLabel, {37, true, false}, Qt::gray);
+  autoLabel.setText("1");
+  const int narrow = autoLabel.width();
+  autoLabel.setText("123456789");
+  EXPECT_GT(autoLabel.width(), narrow);
+  EXPECT_EQ(autoLabel.pos(), QPoint(16, 13));
+  autoLabel.setText("1");
+  EXPECT_EQ(autoLabel.width(), narrow);
+
+  Label fixed(&form, "Label1", QRect(8, 8, 30, 15), "a long text that does not fit");
+  EXPECT_EQ(fixed.size(), QSize(30, 15));
+  EXPECT_FALSE(fixed.wordWrap());
+  EXPECT_EQ(fixed.textFormat(), Qt::PlainText);
+}
+
+TEST(Label, SameTextWritesNothing) {
+  QWidget form;
+  Label label(&form, "Label8", QPoint(88, 72), "7");
+  label.resize(300, 20);  // a write would shrink it back to the text
+  label.setText("7");
+  EXPECT_EQ(label.width(), 300);
+  label.setText("8");
+  EXPECT_LT(label.width(), 300);
+}
+
+TEST(Edit, ChangedForEveryChangeEditedOnlyForTheUsers) {
+  QWidget form;
+  Edit edit(&form, "Edit2", QRect(0, 0, 81, 21));
+  QSignalSpy changed(&edit, &Edit::changed);
+  QSignalSpy edited(&edit, &Edit::edited);
+
+  edit.setText("Вводи !");
+  edit.setText("Вводи !");  // the same text again: nothing
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(edited.count(), 0);
+
+  edit.selectAll();
+  QTest::keyClick(&edit, Qt::Key_3, Qt::NoModifier);
+  EXPECT_EQ(edit.text(), QStringLiteral("3"));
+  QTest::keyClick(&edit, Qt::Key_Backspace);
+  EXPECT_EQ(changed.count(), 3);
+  EXPECT_EQ(edited.count(), 2);
+
+  QTest::keyClick(&edit, Qt::Key_Backspace);  // nothing left to delete
+  EXPECT_EQ(changed.count(), 3);
+  EXPECT_EQ(edited.count(), 2);
+}
+
+TEST(Style, LookSetsFontAndTextColourButKeepsTheDisabledGrey) {
+  QWidget form;
+  Label label(&form, "Label1", QPoint(0, 0), "x");
+  const QColor disabledBefore = label.palette().color(QPalette::Disabled, QPalette::WindowText);
+  SetLook(&label, {24, true, true}, Qt::red);
+  EXPECT_EQ(label.font().pixelSize(), 24);
+  EXPECT_TRUE(label.font().bold());
+  EXPECT_TRUE(label.font().underline());
+  EXPECT_EQ(label.font().families().first(), QStringLiteral("Palatino Linotype"));
+  EXPECT_EQ(label.font().families().last(), QStringLiteral("serif"));
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    EXPECT_EQ(label.palette().color(QPalette::Active, role), QColor(Qt::red));
+  EXPECT_EQ(label.palette().color(QPalette::Disabled, QPalette::WindowText), disabledBefore);
+
+  SetBackground(&form, QColor(0xA6, 0xCA, 0xF0));
+  EXPECT_TRUE(form.autoFillBackground());
+  EXPECT_EQ(form.palette().color(QPalette::Window), QColor(0xA6, 0xCA, 0xF0));
+}
+
+TEST(Picture, ScalesWithItsProportionsKept) {
+  QWidget form;
+  QPixmap wide(200, 100);
+  wide.fill(Qt::green);
+  Picture picture(&form, "Image1", QRect(0, 0, 120, 120), wide);
+  const QSize shown = picture.pixmap().deviceIndependentSize().toSize();
+  EXPECT_EQ(shown, QSize(120, 60));
+  EXPECT_EQ(picture.alignment(), Qt::AlignCenter);
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "platform/error_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <stdexcept>
+
+#include "platform/controls.h"
+#include "tests/support/modal.h"
+#include "tests/support/qt_printers.h"
+
+namespace {
+
+using platform::ErrorGuard;
+using support::AcceptErrorBox;
+
+void fail(const char* message) {
+  throw std::runtime_error(message);
+}
+
+TEST(ErrorGuardFullStop, AppendsOnlyAfterCodesAboveTheFullStop) {
+  struct Case {
+    const char* message;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"", ""},           // empty stays empty
+      {"abc", "abc."},    // a letter
+      {"abc.", "abc."},   // already ends in one
+      {"abc!", "abc!"},   // '!' is below '.'
+      {"abc)", "abc)"},   // ')' is below '.'
+      {"abc ", "abc "},   // a blank is below '.'
+      {"abc-", "abc-"},   // '-' is just below
+      {"abc/", "abc/."},  // '/' is just above
+      {"9", "9."},        // digits are above
+      {"ключ", "ключ."},  // any non-ASCII letter is above
+      {"'x' is not a valid floating point value", "'x' is not a valid floating point value."},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ErrorGuard::withFullStop(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown))
+        << c.message;
+}
+
+TEST(ErrorGuardBox, IsACriticalBoxWithTheTitleAndOneOkButton) {
+  ErrorGuard guard(QStringLiteral("Zerniks"));
+  bool critical = false;
+  int buttons = 0;
+  QString text;
+  support::ModalAnswer answer = support::AnswerModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    critical = box->icon() == QMessageBox::Critical;
+    buttons = static_cast<int>(box->buttons().size());
+    text = box->windowTitle() + u'|' + box->text();
+    EXPECT_TRUE(guard.boxOpen());
+    box->button(QMessageBox::Ok)->click();
+  });
+  guard.run([] { fail("'абв' is not a valid floating point value"); });
+  EXPECT_TRUE(answer.answered());
+  EXPECT_TRUE(critical);
+  EXPECT_EQ(buttons, 1);
+  EXPECT_EQ(text, QString::fromUtf8("Zerniks|'абв' is not a valid floating point value."));
+  EXPECT_FALSE(guard.boxOpen());
+}
+
+TEST(ErrorGuardBox, HandlerStopsAtTheThrowAndWhatRanStaysDone) {
+  ErrorGuard guard(QStringLiteral("t"));
+  int steps = 0;
+  const auto seen = AcceptErrorBox([&] {
+    guard.run([&] {
+      ++steps;
+      fail("x");
+      ++steps;
+    });
+  });
+  EXPECT_TRUE(seen.shown);
+  EXPECT_EQ(steps, 1);
+}
+
+TEST(ErrorGuardBox, ShowsSomethingForExceptionsThatAreNotStdExceptions) {
+  ErrorGuard guard(QStringLiteral("t"));
+  const auto seen = AcceptErrorBox([&] { guard.run([] { throw 42; }); });
+  EXPECT_TRUE(seen.shown);
+  EXPECT_FALSE(seen.text.isEmpty());
+}
+
+// Arms an answer that, inside the open box, runs during() and then presses OK.
+support::ModalAnswer answerAfter(const std::function<void()>& during) {
+  return support::AnswerModal([during](QWidget* modal) {
+    during();
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+  });
+}
+
+TEST(ErrorGuardBox, NothingIsShownWhileABoxIsOpenButLaterErrorsShowAgain) {
+  ErrorGuard guard(QStringLiteral("t"));
+  const int timer = 0;
+  // The inner errors come up inside the first box's loop, as a timer's would.
+  const auto answer = answerAfter([&] {
+    guard.run([] { fail("second"); });
+    guard.runPeriodic(&timer, [] { fail("third"); });
+  });
+  guard.run([] { fail("first"); });
+  EXPECT_TRUE(answer.answered());
+  EXPECT_EQ(guard.shownMessages(), QStringList{QStringLiteral("first.")});
+
+  // A button, a field or the mouse failing the same way again shows again.
+  const auto again = AcceptErrorBox([&] { guard.run([] { fail("first"); }); });
+  EXPECT_EQ(again.text, QStringLiteral("first."));
+}
+
+TEST(ErrorGuardStorm, APeriodicSourceShowsOnceUntilItRunsCleanly) {
+  ErrorGuard guard(QStringLiteral("t"));
+  const int key = 0;
+  const int other = 0;
+  struct Step {
+    const void* source;
+    const char* failure;  // null: the handler succeeds
+    bool boxExpected;
+  };
+  const Step steps[] = {
+      {&key, "bad key", true},        // first failure shows
+      {&key, "bad key", false},       // the same again: quiet
+      {&key, "another text", false},  // whatever the message
+      {&other, "bad entry", true},    // another source has its own state
+      {&key, nullptr, false},         // one clean run ...
+      {&key, "bad key", true},        // ... and the next failure shows again
+      {&other, "bad entry", false},   // the other source is still failing
+  };
+  int index = 0;
+  for (const Step& step : steps) {
+    const auto seen = AcceptErrorBox([&] {
+      guard.runPeriodic(step.source, [&] {
+        if (step.failure) fail(step.failure);
+      });
+    });
+    EXPECT_EQ(seen.shown, step.boxExpected) << "step " << index;
+    ++index;
+  }
+}
+
+TEST(ErrorGuardStorm, AFailureSwallowedByAnOpenBoxCountsAsShown) {
+  ErrorGuard guard(QStringLiteral("t"));
+  const int timer = 0;
+  answerAfter([&] { guard.runPeriodic(&timer, [] { fail("tick"); }); });
+  guard.run([] { fail("button"); });
+  const auto later = AcceptErrorBox([&] { guard.runPeriodic(&timer, [] { fail("tick"); }); });
+  EXPECT_FALSE(later.shown);
+  EXPECT_EQ(guard.shownMessages(), QStringList{QStringLiteral("button.")});
+}
+
+TEST(ErrorGuardConnect, ASignalHandlerThatThrowsIsShownNotLeaked) {
+  ErrorGuard guard(QStringLiteral("t"));
+  QWidget form;
+  platform::Edit edit(&form, QStringLiteral("Edit1"), QRect(0, 0, 80, 21));
+  int calls = 0;
+  guard.connect(&edit, &platform::Edit::changed, &form, [&] {
+    ++calls;
+    fail("changed");
+  });
+  const auto seen = AcceptErrorBox([&] { edit.setText(QStringLiteral("1")); });
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(seen.text, QStringLiteral("changed."));
+}
+
+}  // namespace

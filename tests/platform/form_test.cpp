@@ -1,0 +1,90 @@
+#include "platform/form.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/qt_printers.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using platform::Form;
+using platform::Frame;
+
+TEST(Form, FramesByKind) {
+  struct Case {
+    Frame frame;
+    bool isMain;
+    bool tool;  // no task-bar entry of its own
+    bool closeButton;
+    bool frameless;
+  };
+  const Case cases[] = {
+      {Frame::ToolWindow, true, false, false, false},          // the main window
+      {Frame::ToolWindowWithClose, false, true, true, false},  // the viewer
+      {Frame::ToolWindow, false, true, false, false},
+      {Frame::None, false, true, false, true},  // the pop-up
+  };
+  for (const Case& c : cases) {
+    Form form(c.frame, "F", QSize(100, 50), QPoint(0, 0), c.isMain);
+    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_EQ((flags & Qt::WindowType_Mask) == Qt::Tool, c.tool);
+    EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.closeButton);
+    EXPECT_EQ(flags.testFlag(Qt::FramelessWindowHint), c.frameless);
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());  // fixed size
+  }
+}
+
+TEST(Form, OuterGeometryInScreenPixels) {
+  Form main(Frame::ToolWindow, "Зерникс", QSize(544, 168), QPoint(382, 318), true);
+  Form viewer(Frame::ToolWindowWithClose, "Viewer", QSize(200, 100), QPoint(10, 20), false);
+  main.setOuterWidth(391);
+  main.showOrRaise();
+  viewer.showOrRaise();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+  EXPECT_EQ(main.outerWidth(), 391);
+  EXPECT_EQ(main.outerHeight(), 168);
+  EXPECT_EQ(main.left(), 382);
+  EXPECT_EQ(main.top(), 318);
+
+  main.setOuterWidth(main.outerWidth() + 2);  // one slide step
+  EXPECT_EQ(main.outerWidth(), 393);
+  EXPECT_EQ(main.width(), 393);
+  EXPECT_EQ(main.height(), 168);
+
+  viewer.setLeft(main.left());
+  viewer.setTop(main.top() + main.outerHeight());
+  EXPECT_EQ(viewer.left(), 382);
+  EXPECT_EQ(viewer.top(), 318 + 168);
+}
+
+TEST(Form, ClosingASecondaryFormOnlyHidesIt) {
+  Form viewer(Frame::ToolWindowWithClose, "Viewer", QSize(200, 100), QPoint(10, 20), false);
+  viewer.showOrRaise();
+  const bool wasShown = viewer.isVisible();
+  EXPECT_TRUE(viewer.close());
+  EXPECT_TRUE(wasShown);
+  EXPECT_TRUE(viewer.isHidden());
+  viewer.showOrRaise();  // the same object comes back
+  EXPECT_TRUE(viewer.isVisible());
+}
+
+TEST(Form, ClosingTheMainFormEndsTheEventLoop) {
+  Form main(Frame::ToolWindow, "Зерникс", QSize(100, 50), QPoint(0, 0), true);
+  main.showOrRaise();
+  QTimer closing;
+  closing.setSingleShot(true);
+  QObject::connect(&closing, &QTimer::timeout, &main, [&] { main.close(); });
+  closing.start(0);
+  QTimer hang;  // fails the test instead of hanging it
+  hang.setSingleShot(true);
+  QObject::connect(&hang, &QTimer::timeout, qApp, [] { QCoreApplication::exit(2); });
+  hang.start(10000);
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_TRUE(main.isHidden());
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include "platform/timer_service.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/qt_printers.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/error_guard.h"
+#include "platform/timer.h"
+#include "tests/support/modal.h"
+
+namespace {
+
+using platform::ErrorGuard;
+using platform::Timer;
+using platform::TimerService;
+
+class VirtualTimers : public testing::Test {
+ protected:
+  // Records the virtual time of every firing of timer.
+  void record(Timer& timer, std::vector<qint64>& times) {
+    timer.onTimeout([this, &times] { times.push_back(service.now()); });
+  }
+
+  ErrorGuard guard{QStringLiteral("t")};
+  TimerService service{TimerService::Clock::Virtual, guard};
+};
+
+std::vector<qint64> every(qint64 first, qint64 step, qint64 last) {
+  std::vector<qint64> times;
+  for (qint64 t = first; t <= last; t += step) times.push_back(t);
+  return times;
+}
+
+TEST(VirtualClock, TimersFireAtExactlyTheirDueTimes) {
+  struct Case {
+    int interval;
+    qint64 enabledAt;
+    std::vector<qint64> firings;  // up to 3700 ms
+  };
+  const Case cases[] = {
+      {100, 0, every(100, 100, 3700)},  // the sampling tick
+      {1000, 0, {1000, 2000, 3000}},    // the seconds clock
+      {1800, 0, {1800, 3600}},          // the pop-up
+      {1800, 250, {2050}},              // counts from its own start
+      {16, 5, every(21, 16, 3700)},     // at the resolution: off the grid, from its start
+      {1, 5, every(16, 16, 3700)},      // below it: on the shared grid
+      {15, 16, every(32, 16, 3700)},    // started on a beat: the next beat
+  };
+  for (const Case& c : cases) {
+    ErrorGuard guard(QStringLiteral("t"));
+    TimerService service(TimerService::Clock::Virtual, guard);
+    Timer timer(service, c.interval);
+    std::vector<qint64> times;
+    timer.onTimeout([&] { times.push_back(service.now()); });
+    service.advance(c.enabledAt);
+    EXPECT_TRUE(times.empty());
+    timer.setEnabled(true);
+    service.advance(3700 - c.enabledAt);
+    EXPECT_EQ(times, c.firings) << c.interval << " ms from " << c.enabledAt;
+    EXPECT_EQ(service.now(), 3700);
+  }
+}
+
+TEST_F(VirtualTimers, ShortIntervalsShareOneSixteenMillisecondGrid) {
+  Timer refresh(service, 1), follower(service, 1), slide(service, 10);
+  std::vector<qint64> a, b, c;
+  record(refresh, a);
+  record(follower, b);
+  record(slide, c);
+  refresh.setEnabled(true);  // at 0: next beat is 16
+  service.advance(3);
+  follower.setEnabled(true);  // at 3: still 16
+  service.advance(14);
+  slide.setEnabled(true);  // at 17: next beat is 32
+  service.advance(64 - 17);
+  EXPECT_EQ(a, (std::vector<qint64>{16, 32, 48, 64}));
+  EXPECT_EQ(b, (std::vector<qint64>{16, 32, 48, 64}));
+  EXPECT_EQ(c, (std::vector<qint64>{32, 48, 64}));
+}
+
+TEST_F(VirtualTimers, FireInDueOrderAndTiesInCreationOrder) {
+  Timer slow(service, 100), fast(service, 50);
+  std::vector<std::string> order;
+  slow.onTimeout([&] { order.push_back("slow@" + std::to_string(service.now())); });
+  fast.onTimeout([&] { order.push_back("fast@" + std::to_string(service.now())); });
+  fast.setEnabled(true);
+  slow.setEnabled(true);
+  service.advance(200);
+  EXPECT_EQ(order, (std::vector<std::string>{"fast@50", "slow@100", "fast@100", "fast@150",
+                                             "slow@200", "fast@200"}));
+}
+
+TEST_F(VirtualTimers, EnablingARunningTimerKeepsItsCountdown) {
+  Timer popup(service, 1800);
+  std::vector<qint64> times;
+  record(popup, times);
+  popup.setEnabled(true);
+  service.advance(1000);
+  popup.setEnabled(true);  // a second request 1 s later
+  service.advance(900);
+  EXPECT_EQ(times, std::vector<qint64>{1800});
+
+  // Stopped and started again, it counts anew; stopping a stopped timer changes nothing.
+  popup.setEnabled(false);
+  popup.setEnabled(false);
+  EXPECT_FALSE(popup.isEnabled());
+  popup.setEnabled(true);  // at 1900
+  service.advance(1800);
+  EXPECT_EQ(times, (std::vector<qint64>{1800, 3700}));
+}
+
+TEST_F(VirtualTimers, HandlersMayStopStartAndDestroyTimers) {
+  auto doomed = std::make_unique<Timer>(service, 16);
+  Timer once(service, 100), starter(service, 300), started(service, 100);
+  std::vector<qint64> onceTimes, startedTimes;
+  once.onTimeout([&] {
+    onceTimes.push_back(service.now());
+    once.setEnabled(false);
+  });
+  starter.onTimeout([&] {
+    started.setEnabled(true);  // counts from 300
+    starter.setEnabled(false);
+  });
+  record(started, startedTimes);
+  int doomedRuns = 0;
+  doomed->onTimeout([&] {
+    ++doomedRuns;
+    doomed.reset();  // a handler destroying its own timer, as closing a form would
+  });
+  for (Timer* t : {&once, &starter}) t->setEnabled(true);
+  doomed->setEnabled(true);
+  service.advance(600);
+  EXPECT_EQ(onceTimes, std::vector<qint64>{100});
+  EXPECT_EQ(startedTimes, (std::vector<qint64>{400, 500, 600}));
+  EXPECT_EQ(doomedRuns, 1);
+  EXPECT_EQ(doomed, nullptr);
+}
+
+TEST_F(VirtualTimers, OtherTimersKeepFiringWhileAHandlerHoldsAModalBox) {
+  Timer sampling(service, 100), refresh(service, 1);
+  std::vector<qint64> samplingTimes, refreshTimes;
+  sampling.onTimeout([&] {
+    samplingTimes.push_back(service.now());
+    throw std::runtime_error("bad key");
+  });
+  record(refresh, refreshTimes);
+  sampling.setEnabled(true);
+  refresh.setEnabled(true);
+
+  support::ModalAnswer answer = support::AnswerModal([&](QWidget* modal) {
+    // Inside the box opened at 100 ms: time goes on, and the failing tick keeps failing
+    // without a second box.
+    service.advance(250);
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+  });
+  service.advance(100);
+  EXPECT_TRUE(answer.answered());
+  EXPECT_EQ(samplingTimes, (std::vector<qint64>{100, 200, 300}));
+  EXPECT_EQ(refreshTimes.size(), 350u / 16);  // 16, 32, ... 336
+  EXPECT_EQ(refreshTimes.back(), 336);
+  EXPECT_EQ(guard.shownMessages(), QStringList{QStringLiteral("bad key.")});
+  EXPECT_EQ(service.now(), 350);
+}
+
+TEST_F(VirtualTimers, ATimerOutlivingItsServiceStaysQuiet) {
+  auto g = std::make_unique<ErrorGuard>(QStringLiteral("t"));
+  auto s = std::make_unique<TimerService>(TimerService::Clock::Virtual, *g);
+  Timer orphan(*s, 100);
+  orphan.setEnabled(true);
+  s.reset();
+  orphan.setEnabled(false);
+  orphan.setEnabled(true);
+  EXPECT_TRUE(orphan.isEnabled());
+}
+
+TEST(RealTimers, FireFromTheEventLoopAndStopWhenDisabled) {
+  ErrorGuard guard(QStringLiteral("t"));
+  TimerService service(TimerService::Clock::Real, guard);
+  Timer fast(service, 1), slow(service, 40);
+  int fastRuns = 0, slowRuns = 0;
+  fast.onTimeout([&] { ++fastRuns; });
+  slow.onTimeout([&] {
+    if (++slowRuns == 2) slow.setEnabled(false);
+  });
+  fast.setEnabled(true);
+  slow.setEnabled(true);
+  const QDeadlineTimer deadline(10000);
+  while ((slowRuns < 2 || fastRuns < 3) && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_EQ(slowRuns, 2);
+  EXPECT_GE(fastRuns, 3);
+  // Disabled, it fires no more.
+  fast.setEnabled(false);
+  const int before = fastRuns;
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_EQ(fastRuns, before);
+}
+
+}  // namespace
