@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <QPointer>
+
 #include "error_guard.h"
 #include "timer.h"
 
@@ -72,7 +74,10 @@ void TimerService::fire(Timer* timer, qint64 at) {
   timer->due_ = next;
   rearm();
   const std::function<void()> handler = timer->handler_;  // survives the timer's destruction
-  if (handler) guard_.runPeriodic(timer, handler);
+  if (!handler) return;
+  const QPointer<Timer> alive(timer);
+  guard_.runPeriodic(timer, handler);
+  if (!alive) guard_.forget(timer);  // a later timer at this address starts clean
 }
 
 void TimerService::advance(qint64 ms) {
