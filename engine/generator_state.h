@@ -28,7 +28,7 @@ class History {
 };
 
 struct GeneratorState {
-  History History;
+  engine::History History;  // qualified: the member shares the type's name
 
   std::int32_t LatestSlot = 0;
   std::int32_t DrawMode = 0;  // 0 fixed or time, 1 mouse, 2 combined, 3 key
@@ -48,6 +48,10 @@ struct GeneratorState {
   // The only way into the history: LatestSlot advances (1000 wraps to 1), then the new
   // slot gets the three columns.
   void RecordAcceptance(std::int32_t value, std::string method, std::int32_t seconds);
+  // RecordAcceptance in its two halves, for the sampling tick, which shows the number on
+  // the display between them.
+  void AdvanceLatestSlot();
+  void WriteLatestSlot(std::int32_t value, std::string method, std::int32_t seconds);
 };
 
 }  // namespace engine

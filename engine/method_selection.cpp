@@ -1,0 +1,102 @@
+#include "engine/method_selection.h"
+
+#include <string>
+
+#include "engine/method_names.h"
+#include "engine/text_conversion.h"
+#include "engine/wrapping.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kEnterPrompt = "Вводи !";
+constexpr std::string_view kNotUsed = "@@__@@";
+constexpr std::string_view kTooMany = "#Многовато#";
+constexpr std::string_view kDigitsCaption = "Кол-во знаков";
+constexpr std::string_view kKeyCaption = "Введите ключ";
+
+// Multiplies the bound by ten once for every digit not yet applied. Any 32-bit value times
+// 10^32 is 0 modulo 2^32, so the loop ends after at most 32 steps whatever the count.
+void ApplyDigits(GeneratorState& state) {
+  while (state.DigitSteps < state.DigitCount) {
+    state.DrawBound = WrapMul(state.DrawBound, 10);
+    state.DigitSteps = state.DigitSteps + 1;
+    if (state.DrawBound == 0) state.DigitSteps = state.DigitCount;
+  }
+}
+
+}  // namespace
+
+void ChangeMethod(EngineContext& context) {
+  MainWindowControls& window = context.window;
+  window.SetSampling(false);
+  window.SetTimeFollower(false);
+  const std::string method = window.MethodText();
+  if (method == kMethodBySetting) {
+    window.SetSpeedText(kEnterPrompt);
+    window.SetDigitsText(kEnterPrompt);
+    window.SetSpeedEnabled(true);
+    window.SetDigitsEnabled(true);
+  }
+  if (method == kMethodByTime || method == kMethodByMouse || method == kMethodCombined) {
+    window.SetDigitsEnabled(false);
+    window.SetSpeedEnabled(false);
+    window.SetSpeedText(kNotUsed);
+    window.SetDigitsText(kNotUsed);
+  }
+  if (method == kMethodByKey) {
+    window.SetDigitsCaption(kKeyCaption);
+    window.SetDigitsEnabled(true);
+    context.state.DrawMode = 3;
+  } else {
+    window.SetDigitsCaption(kDigitsCaption);
+  }
+}
+
+void ValidateDigits(EngineContext& context) {
+  MainWindowControls& window = context.window;
+  GeneratorState& state = context.state;
+  if (!window.DigitsEnabled()) return;
+  state.DigitCount = TextToInt(window.DigitsText(), context.decimalSeparator);
+  if ((state.DigitCount >= 0 && state.DigitCount <= 9) || state.DrawMode == 3) {
+    state.DrawBound = 1;
+    state.DigitSteps = 0;
+  } else {
+    window.SetDigitsText(kTooMany);
+  }
+}
+
+void Generate(EngineContext& context) {
+  MainWindowControls& window = context.window;
+  GeneratorState& state = context.state;
+  if (window.SpeedEnabled()) state.Speed = TextToInt(window.SpeedText(), context.decimalSeparator);
+  ApplyDigits(state);
+  const std::string method = window.MethodText();
+  if (method == kMethodByMouse) {
+    state.DrawMode = 1;
+    window.SetSampling(true);
+  }
+  if (method == kMethodBySetting) {
+    window.SetSampling(true);
+    if (state.DigitCount == 0) window.ShowDigitsPrompt();
+    window.SetTimeFollower(false);
+    state.DrawMode = 0;
+  }
+  if (method == kMethodByTime) {
+    window.SetTimeFollower(true);
+    window.SetSampling(true);
+    state.DrawMode = 0;
+  }
+  if (method == kMethodCombined) {
+    state.DrawMode = 2;
+    window.SetSampling(true);
+  }
+  if (method == kMethodByKey) window.SetSampling(true);
+}
+
+void Stop(EngineContext& context) {
+  context.window.SetSampling(false);
+}
+
+}  // namespace engine

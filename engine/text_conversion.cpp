@@ -1,0 +1,143 @@
+#include "engine/text_conversion.h"
+
+#include <locale.h>
+#include <stdlib.h>
+
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Up to this many significant digits a decimal text with no exponent truncates to its integer
+// part exactly: its distance to the next integer is far above the rounding of extended
+// precision, and the integer part stays below 2^63.
+constexpr int kExactDigits = 18;
+
+// The parse of one text: where its pieces lie, checked against the grammar.
+struct NumberText {
+  bool negative = false;
+  std::string_view integerDigits;
+  std::string_view fractionDigits;
+  bool hasExponent = false;
+  bool exponentNegative = false;
+  std::string_view exponentDigits;
+};
+
+// Returns false when the text is not a number. The grammar: spaces, sign, digits, separator
+// and digits, E or e with sign and digits, spaces; a digit or the separator must stand
+// before the exponent; an exponent digit read once the exponent has reached 500 is invalid.
+bool Scan(std::string_view text, std::string_view separator, NumberText& out) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  if (i < n && (text[i] == '+' || text[i] == '-')) out.negative = text[i++] == '-';
+  std::size_t start = i;
+  while (i < n && IsDigit(text[i])) ++i;
+  out.integerDigits = text.substr(start, i - start);
+  bool hasSeparator = false;
+  if (!separator.empty() && text.substr(i).starts_with(separator)) {
+    hasSeparator = true;
+    i += separator.size();
+    start = i;
+    while (i < n && IsDigit(text[i])) ++i;
+    out.fractionDigits = text.substr(start, i - start);
+  }
+  if (out.integerDigits.empty() && !hasSeparator) return false;
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    out.hasExponent = true;
+    ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) out.exponentNegative = text[i++] == '-';
+    start = i;
+    int exponent = 0;
+    while (i < n && IsDigit(text[i])) {
+      if (exponent >= 500) return false;
+      exponent = exponent * 10 + (text[i] - '0');
+      ++i;
+    }
+    out.exponentDigits = text.substr(start, i - start);
+  }
+  while (i < n && text[i] == ' ') ++i;
+  return i == n;
+}
+
+std::int32_t LowWord(std::uint64_t magnitude, bool negative) {
+  const std::uint64_t bits = negative ? 0 - magnitude : magnitude;
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
+}
+
+// The common case, integers and short decimals, without the library parser.
+bool TryExact(const NumberText& number, std::int32_t& result) {
+  if (number.hasExponent && !number.exponentDigits.empty()) return false;
+  std::uint64_t integer = 0;
+  int significant = 0;
+  for (const char c : number.integerDigits) {
+    if (significant == 0 && c == '0') continue;
+    if (++significant > kExactDigits) return false;
+    integer = integer * 10 + static_cast<unsigned>(c - '0');
+  }
+  for (const char c : number.fractionDigits) {
+    if (significant == 0 && c == '0') continue;
+    if (++significant > kExactDigits) return false;
+  }
+  result = LowWord(integer, number.negative);
+  return true;
+}
+
+locale_t CLocale() {
+  static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return locale;
+}
+
+// Everything else goes through the C library in the "C" locale, with the separator replaced
+// by a point; the library rounds correctly to extended precision.
+bool ConvertInExtended(const NumberText& number, std::int32_t& result) {
+  std::string text;
+  text.reserve(number.integerDigits.size() + number.fractionDigits.size() +
+               number.exponentDigits.size() + 8);
+  if (number.negative) text += '-';
+  text += '0';
+  text += number.integerDigits;
+  text += '.';
+  text += number.fractionDigits;
+  if (!number.exponentDigits.empty()) {
+    text += number.exponentNegative ? "e-" : "e";
+    text += number.exponentDigits;
+  }
+  const long double value = strtold_l(text.c_str(), nullptr, CLocale());
+  if (std::isinf(value)) return false;
+  constexpr long double kTwoTo63 = 9223372036854775808.0L;
+  if (!(std::fabs(value) < kTwoTo63)) {
+    result = 0;
+    return true;
+  }
+  result = static_cast<std::int32_t>(
+      static_cast<std::uint32_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(value))));
+  return true;
+}
+
+}  // namespace
+
+ConversionError::ConversionError(std::string_view text)
+    : std::runtime_error("'" + std::string(text) + "' is not a valid floating point value") {}
+
+std::int32_t TextToInt(std::string_view text, std::string_view decimalSeparator) {
+  NumberText number;
+  if (!Scan(text, decimalSeparator, number)) throw ConversionError(text);
+  std::int32_t result = 0;
+  if (TryExact(number, result) || ConvertInExtended(number, result)) return result;
+  throw ConversionError(text);
+}
+
+std::string IntToText(std::int32_t value) {
+  char buffer[12];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
+}
+
+}  // namespace engine
