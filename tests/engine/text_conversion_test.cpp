@@ -83,6 +83,8 @@ TEST(TextToIntTest, GrammarCorners) {
       {"1e4932", ".", 0},                         // just inside extended range
       {"1e4933", ".", kInvalid},                  // just beyond it
       {"0.001e4935", ".", 0},                     // mantissa scales the range check
+      {"0e5000", ".", kInvalid},                  // the 500 rule holds whatever the value
+      {"1e-5000", ".", kInvalid},                 // and for negative exponents
       {"0e4999", ".", 0},                         // zero is never out of range
       {"1e-4999", ".", 0},                        // underflow is not an error
       {"00000000000000000000000042", ".", 42},    // long run of leading zeros
