@@ -123,14 +123,34 @@ bool ConvertInExtended(const NumberText& number, std::int32_t& result) {
 
 }  // namespace
 
-ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid floating point value") {}
+namespace {
 
-std::int32_t TextToInt(std::string_view text, std::string_view decimalSeparator) {
+std::string ConversionMessage(std::string_view text) {
+  constexpr std::string_view kTail = "' is not a valid floating point value";
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about the chain of operator+.
+  std::string message;
+  message.reserve(text.size() + kTail.size() + 1);
+  message += '\'';
+  message += text;
+  message += kTail;
+  return message;
+}
+
+}  // namespace
+
+ConversionError::ConversionError(std::string_view text)
+    : std::runtime_error(ConversionMessage(text)) {}
+
+std::optional<std::int32_t> TryTextToInt(std::string_view text, std::string_view decimalSeparator) {
   NumberText number;
-  if (!Scan(text, decimalSeparator, number)) throw ConversionError(text);
+  if (!Scan(text, decimalSeparator, number)) return std::nullopt;
   std::int32_t result = 0;
   if (TryExact(number, result) || ConvertInExtended(number, result)) return result;
+  return std::nullopt;
+}
+
+std::int32_t TextToInt(std::string_view text, std::string_view decimalSeparator) {
+  if (const auto value = TryTextToInt(text, decimalSeparator)) return *value;
   throw ConversionError(text);
 }
 

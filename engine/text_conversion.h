@@ -4,6 +4,7 @@
 // truncates it to a 32-bit integer; IntToText writes plain decimal digits.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ class ConversionError : public std::runtime_error {
 // decimalSeparator is the user locale's separator in UTF-8 (usually "." or ",").
 // Throws ConversionError when the text is not a number.
 std::int32_t TextToInt(std::string_view text, std::string_view decimalSeparator);
+// The same conversion for callers that only ask whether a text is a number: nullopt where
+// TextToInt throws.
+std::optional<std::int32_t> TryTextToInt(std::string_view text, std::string_view decimalSeparator);
 
 std::string IntToText(std::int32_t value);
 

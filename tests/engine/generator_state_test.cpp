@@ -28,11 +28,11 @@ TEST(GeneratorStateTest, BeforeAnyAcceptanceEverySlotIsEmpty) {
 TEST(GeneratorStateTest, LatestSlotWrapsAfterAThousandAcceptances) {
   GeneratorState state;
   for (std::int32_t i = 1; i <= 1000; ++i) {
-    state.RecordAcceptance(i * 7, "m" + std::to_string(i), i);
+    state.RecordAcceptance(i * 7, std::to_string(i), i);
     ASSERT_EQ(state.LatestSlot, i);
   }
   EXPECT_EQ(state.History[1000].Value, 7000);
-  EXPECT_EQ(state.History[1000].Method, "m1000");
+  EXPECT_EQ(state.History[1000].Method, "1000");
   EXPECT_EQ(state.History[1000].Seconds, 1000);
 
   state.RecordAcceptance(-5, "wrapped", 4242);

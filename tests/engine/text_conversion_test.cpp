@@ -21,6 +21,7 @@ void CheckConversions(const ConversionCase* begin, const ConversionCase* end) {
   for (const ConversionCase* c = begin; c != end; ++c) {
     SCOPED_TRACE(::testing::Message()
                  << "text '" << c->text << "', separator '" << c->separator << "'");
+    EXPECT_EQ(TryTextToInt(c->text, c->separator), c->expected);
     if (c->expected) {
       EXPECT_EQ(TextToInt(c->text, c->separator), *c->expected);
     } else {
