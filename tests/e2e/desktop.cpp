@@ -15,6 +15,10 @@ std::vector<WindowId> parseIds(const std::string& out) {
 
 }  // namespace
 
+std::ostream& operator<<(std::ostream& out, const Geometry& g) {
+  return out << "(" << g.x << ", " << g.y << ") " << g.width << " x " << g.height;
+}
+
 CommandResult Desktop::xdotool(std::vector<std::string> args) const {
   args.insert(args.begin(), "xdotool");
   return runCommand(args, env_);
@@ -52,7 +56,9 @@ std::optional<Geometry> Desktop::geometry(WindowId window) const {
 }
 
 void Desktop::click(WindowId window, Rect control) const {
-  xdotool({"mousemove", "--sync", "--window", std::to_string(window),
+  // No --sync: xdotool then waits for a move that never comes when the pointer is already
+  // there. The server handles the move before the click anyway.
+  xdotool({"mousemove", "--window", std::to_string(window),
            std::to_string(control.left + control.width / 2),
            std::to_string(control.top + control.height / 2), "click", "1"});
 }

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ struct Geometry {
   int height = 0;
   friend bool operator==(const Geometry&, const Geometry&) = default;
 };
+
+// So that a failed comparison reads "(382, 318) 391 x 168".
+std::ostream& operator<<(std::ostream& out, const Geometry& g);
 
 // A control's rectangle in its window's client coordinates.
 struct Rect {
