@@ -105,7 +105,7 @@ TEST_F(WindowsTest, MethodChangeSetsTheFields) {
     startThreeDigits();
     ASSERT_TRUE(Form1->Timer1->isEnabled());
     for (const QString& method : c.picks) pick(method);
-    if (!c.typed.isEmpty()) retype(Form1->ComboBox1->lineEdit(), c.typed);
+    if (!c.typed.isEmpty()) typeMethod(c.typed);
     EXPECT_EQ(Form1->ComboBox1->text(), c.method);
     EXPECT_EQ(Form1->Edit1->text(), c.speed);
     EXPECT_EQ(Form1->Edit1->isEnabled(), c.speedEnabled);
@@ -133,7 +133,7 @@ TEST_F(WindowsTest, TimeFollowerStopsWhenTheMouseMethodIsChosen) {
 TEST_F(WindowsTest, PromptLeftInTheSpeedFieldFailsGenerateAndChangesNothing) {
   pick("Комби");
   pick("По установке");
-  type(Form1->Edit2, "3");
+  retype(Form1->Edit2, "3");
   const engine::GeneratorState before = state;
   const support::ModalSeen box = support::AcceptErrorBox([&] { click(Form1->SpeedButton6); });
   EXPECT_EQ(box.text, "'Вводи !' is not a valid floating point value.");

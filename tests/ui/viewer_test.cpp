@@ -25,24 +25,29 @@ TEST_F(WindowsTest, ViewerShowsTheChosenSlot) {
     const char* what;
     QAbstractButton* step;  // pressed after typing, if any
     QString typed;
+    QString prefix;  // typed at the start of the field afterwards, so no step is non-numeric
     QString entry;
     Shown shown;
   };
   const Case cases[] = {
-      {"start: slot 1", nullptr, "", "1", {"549", "По установке", "0"}},
-      {"Next from 1", Form3->SpeedButton1, "", "2", {"986", "По установке", "0"}},
-      {"Back from 1: slot 0, always empty", Form3->SpeedButton2, "", "0", empty},
-      {"Back below 0", Form3->SpeedButton2, "0", "-1", empty},
-      {"Next above 1000", Form3->SpeedButton1, "1000", "1001", empty},
-      {"typed 6", nullptr, "6", "6", {"843", "По установке", "0"}},
-      {"typed 1001", nullptr, "1001", "1001", empty},
-      {"typed -5", nullptr, "-5", "-5", empty},
-      {"typed 7: not yet written", nullptr, "7", "7", empty},
+      {"start: slot 1", nullptr, "", "", "1", {"549", "По установке", "0"}},
+      {"Next from 1", Form3->SpeedButton1, "", "", "2", {"986", "По установке", "0"}},
+      {"Back from 1: slot 0, always empty", Form3->SpeedButton2, "", "", "0", empty},
+      {"Back below 0", Form3->SpeedButton2, "0", "", "-1", empty},
+      {"Next above 1000", Form3->SpeedButton1, "1000", "", "1001", empty},
+      {"typed 6", nullptr, "6", "", "6", {"843", "По установке", "0"}},
+      {"typed 1001", nullptr, "1001", "", "1001", empty},
+      {"typed -5", nullptr, "5", "-", "-5", empty},
+      {"typed 7: not yet written", nullptr, "7", "", "7", empty},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Form3->Edit1->setText("1");
     if (!c.typed.isEmpty()) retype(Form3->Edit1, c.typed);
+    if (!c.prefix.isEmpty()) {
+      Form3->Edit1->home(false);
+      type(Form3->Edit1, c.prefix);
+    }
     if (c.step) click(c.step);
     advance(16);
     EXPECT_EQ(Form3->Edit1->text(), c.entry);

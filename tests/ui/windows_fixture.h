@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "engine/draw_source.h"
 #include "engine/generator_state.h"
 #include "tests/support/modal.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/test_app.h"
 #include "tests/support/typing.h"
 #include "unit1.h"
@@ -44,6 +46,15 @@ class WindowsTest : public ::testing::Test {
   static void retype(QLineEdit* field, const QString& text) {
     field->selectAll();
     support::TypeText(field, text);
+  }
+  // Typing over the method box's whole text, one keystroke at a time. Qt completes inline
+  // only in a field that has the focus.
+  static void typeMethod(const QString& text) {
+    QApplication::setActiveWindow(Form1);
+    Form1->ComboBox1->setFocus();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
+    Form1->ComboBox1->lineEdit()->selectAll();
+    support::TypeText(Form1->ComboBox1, text);
   }
   // Choosing an item from the method box's list.
   static void pick(const QString& method) {
