@@ -1,5 +1,6 @@
 #include "program_test.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "layout.h"
@@ -28,6 +29,10 @@ void ProgramTest::SetUp() {
 
   auto env = desktop_->environment();
   env.emplace_back("QT_QPA_PLATFORM=xcb");
+  // A sanitizer build checks the program's own leaks at exit, not those of the libraries.
+  const char* lsan = std::getenv("LSAN_OPTIONS");
+  env.push_back(std::string("LSAN_OPTIONS=") + (lsan ? std::string(lsan) + ":" : "") +
+                "suppressions=" + ZERNIKS_LEAK_SUPPRESSIONS);
   program_ = std::make_unique<ChildProcess>(std::vector<std::string>{ZERNIKS_PROGRAM}, env);
 
   const auto found = waitForWindow(title::kMain, 15s);
