@@ -43,7 +43,10 @@ class WindowsTest : public ::testing::Test {
 
   static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
   static void type(QLineEdit* field, const QString& text) { support::TypeText(field, text); }
+  // Typing over a field's whole text, as after tabbing into it.
   static void retype(QLineEdit* field, const QString& text) {
+    QApplication::setActiveWindow(field->window());
+    field->setFocus();
     field->selectAll();
     support::TypeText(field, text);
   }
