@@ -1,10 +1,10 @@
 #include "engine/text_conversion.h"
 
-#include <locale.h>
-#include <stdlib.h>
-
+#include <array>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 
 namespace engine {
 
@@ -29,41 +29,53 @@ struct NumberText {
   std::string_view exponentDigits;
 };
 
+// The run of digits from `at` on; `at` moves past it.
+std::string_view Digits(std::string_view text, std::size_t& at) {
+  const std::size_t start = at;
+  while (at < text.size() && IsDigit(text[at])) ++at;
+  return text.substr(start, at - start);
+}
+
+// An optional sign at `at`; true for '-'.
+bool Sign(std::string_view text, std::size_t& at) {
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) return text[at++] == '-';
+  return false;
+}
+
+// The exponent digits are read only while the exponent so far is below 500; one more digit
+// after that makes the text invalid.
+bool ExponentReadable(std::string_view digits) {
+  int exponent = 0;
+  for (const char c : digits) {
+    if (exponent >= 500) return false;
+    exponent = exponent * 10 + (c - '0');
+  }
+  return true;
+}
+
 // Returns false when the text is not a number. The grammar: spaces, sign, digits, separator
 // and digits, E or e with sign and digits, spaces; a digit or the separator must stand
-// before the exponent; an exponent digit read once the exponent has reached 500 is invalid.
+// before the exponent.
 bool Scan(std::string_view text, std::string_view separator, NumberText& out) {
   std::size_t i = 0;
-  const std::size_t n = text.size();
-  while (i < n && text[i] == ' ') ++i;
-  if (i < n && (text[i] == '+' || text[i] == '-')) out.negative = text[i++] == '-';
-  std::size_t start = i;
-  while (i < n && IsDigit(text[i])) ++i;
-  out.integerDigits = text.substr(start, i - start);
-  bool hasSeparator = false;
-  if (!separator.empty() && text.substr(i).starts_with(separator)) {
-    hasSeparator = true;
+  while (i < text.size() && text[i] == ' ') ++i;
+  out.negative = Sign(text, i);
+  out.integerDigits = Digits(text, i);
+  const bool hasSeparator = !separator.empty() && text.substr(i).starts_with(separator);
+  if (hasSeparator) {
     i += separator.size();
-    start = i;
-    while (i < n && IsDigit(text[i])) ++i;
-    out.fractionDigits = text.substr(start, i - start);
+    out.fractionDigits = Digits(text, i);
   }
   if (out.integerDigits.empty() && !hasSeparator) return false;
-  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
     out.hasExponent = true;
     ++i;
-    if (i < n && (text[i] == '+' || text[i] == '-')) out.exponentNegative = text[i++] == '-';
-    start = i;
-    int exponent = 0;
-    while (i < n && IsDigit(text[i])) {
-      if (exponent >= 500) return false;
-      exponent = exponent * 10 + (text[i] - '0');
-      ++i;
-    }
-    out.exponentDigits = text.substr(start, i - start);
+    out.exponentNegative = Sign(text, i);
+    out.exponentDigits = Digits(text, i);
+    if (!ExponentReadable(out.exponentDigits)) return false;
   }
-  while (i < n && text[i] == ' ') ++i;
-  return i == n;
+  while (i < text.size() && text[i] == ' ') ++i;
+  return i == text.size();
 }
 
 std::int32_t LowWord(std::uint64_t magnitude, bool negative) {
@@ -155,9 +167,9 @@ std::int32_t TextToInt(std::string_view text, std::string_view decimalSeparator)
 }
 
 std::string IntToText(std::int32_t value) {
-  char buffer[12];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  return std::string(buffer, end);
+  std::array<char, 12> buffer{};
+  char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+  return std::string(buffer.data(), end);
 }
 
 }  // namespace engine
