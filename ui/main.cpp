@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
 
   platform::Application app(argc, argv);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/zerniks.png")));
+  // Lets a Wayland compositor match the windows to the menu entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("zerniks"));
   const std::string separator = QLocale::system().decimalPoint().toStdString();
 
   std::optional<ui::Windows> windows;
@@ -27,5 +29,5 @@ int main(int argc, char** argv) {
     app.guard().showError(QString::fromUtf8(error.what()));
     return 1;
   }
-  return app.exec();
+  return QApplication::exec();
 }
