@@ -168,11 +168,12 @@ Verdict AuditTimeStep(const Before& b, const After& after) {
   std::string why;
   for (const std::int32_t bound : bounds) {
     bool accepted = false;
-    why = CheckTick(b, after, raws, bound, speed, accepted);
-    if (why.empty()) {
+    const std::string misfit = CheckTick(b, after, raws, bound, speed, accepted);
+    if (misfit.empty()) {
       verdict.accepted = accepted;
       return verdict;
     }
+    why += (why.empty() ? "" : "; ") + misfit;
   }
   return fail(why);
 }

@@ -155,6 +155,7 @@ class Soak {
   long accepted_ = 0;
   long questions_ = 0;
   long restarts_ = 0;
+  long wraps_ = 0;
   long rssFirstHourKiB_ = -1;
 };
 
@@ -200,7 +201,9 @@ void Soak::step(qint64 ms) {
   doing_ = Doing::TimeStep;
   recapture();
   Timers().advance(ms);
-  record(soak::AuditTimeStep(before_, after()));
+  const soak::Verdict verdict = soak::AuditTimeStep(before_, after());
+  record(verdict);
+  if (verdict.accepted && before_.LatestSlot == engine::History::kLastSlot) ++wraps_;
   checkCommon();
   doing_ = outer;
   recapture();
@@ -448,7 +451,7 @@ void Soak::closeWindow() {
 
 void Soak::buildChoices() {
   struct Choice {
-    int weight;
+    double weight;
     std::function<void()> run;
   };
   using soak::TextKind;
@@ -457,7 +460,8 @@ void Soak::buildChoices() {
   c.push_back({25, [this] { click("Stop", Form1->SpeedButton4); }});
   c.push_back({12, [this] { report(); }});
   c.push_back({10, [this] { click("Хронология", Form1->SpeedButton3); }});
-  c.push_back({1, [this] { exitAndRestart(); }});
+  // Rare, so that most lives are long enough to wrap the history many times.
+  c.push_back({0.05, [this] { exitAndRestart(); }});
   c.push_back({6, [this] { click("About", Form1->SpeedButton5); }});
   c.push_back({25, [this] { click("Options", Form1->SpeedButton7); }});
   c.push_back({6, [this] { click("Задачи", Form1->SpeedButton9); }});
@@ -510,7 +514,7 @@ void Soak::buildChoices() {
                }});
   c.push_back({50, [this] { moveMouse(); }});
   c.push_back({15, [this] { drag(); }});
-  std::vector<int> weights;
+  std::vector<double> weights;
   for (const Choice& choice : c) weights.push_back(choice.weight);
   pick_ = std::discrete_distribution<std::size_t>(weights.begin(), weights.end());
   for (Choice& choice : c) actionsToPick_.push_back(std::move(choice.run));
@@ -546,6 +550,7 @@ void Soak::run() {
   std::cout << "actions: " << actions_ << "\nvirtual hours: " << double(elapsed()) / kHourMs
             << "\nerror boxes shown: " << errorBoxes_ << "\nreport questions: " << questions_
             << "\nrestarts after Exit: " << restarts_ << "\naccepted numbers: " << accepted_
+            << "\nhistory wraps: " << wraps_
             << "\nVmRSS after the first virtual hour: " << rssFirstHourKiB_
             << " KiB\nVmRSS at the end: " << rssEndKiB << " KiB" << std::endl;
   if (failed()) return;
