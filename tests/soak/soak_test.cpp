@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
+#include <cstddef>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -40,13 +42,38 @@ constexpr long kMinActions = 100'000;
 constexpr qint64 kHourMs = 3'600'000;
 constexpr qint64 kMinVirtualMs = 24 * kHourMs;
 constexpr qint64 kStepMs = platform::TimerService::kResolutionMs;
-// Allocator caches and the sanitizer's quarantine (kept small for this test) may grow a
-// little; a leak per tick or per action would grow far beyond this.
+// Caches of fonts, glyphs and pixmaps and the sanitizer's quarantine (kept small for this test) may
+// grow a little; a leak per tick or per action would grow far beyond this.
 constexpr long kRssAllowanceKiB = 16 * 1024;
 
 const QString kWarning =
     QStringLiteral("Сгенерированных чисел должно быть в 3 раза больше времени!");
 const QString kMasked = QStringLiteral("~$#$#$#$~");
+
+// Under the address sanitizer the allocator reports the bytes in use itself; elsewhere glibc
+// does. Either way freed memory still held in caches or quarantine does not count.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+
+long HeapInUseKiB() {
+  if (__sanitizer_get_current_allocated_bytes)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+  return static_cast<long>(mallinfo2().uordblks / 1024);
+}
+
+bool UnderSanitizer() {
+  return __sanitizer_get_current_allocated_bytes != nullptr;
+}
+
+// The offscreen platform and QTest warn on every resize of a window and on every move
+// outside it; over a day of use that is millions of lines telling nothing.
+QtMessageHandler gPreviousHandler = nullptr;
+
+void DropPlatformChatter(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtWarningMsg && (text.startsWith(QStringLiteral("This plugin does not support")) ||
+                               text.contains(QStringLiteral("occurs outside target window"))))
+    return;
+  gPreviousHandler(type, context, text);
+}
 
 long ResidentKiB() {
   std::ifstream status("/proc/self/status");
@@ -73,12 +100,16 @@ int CountErrorBoxes() {
 class Soak {
  public:
   Soak() : responder_([this](QWidget* modal) { answer(modal); }) {
+    gPreviousHandler = qInstallMessageHandler(DropPlatformChatter);
     boxesBefore_ = Guard().shownMessages().size();
     startMs_ = Timers().now();
     buildChoices();
     start();
   }
-  ~Soak() { windows_.reset(); }
+  ~Soak() {
+    windows_.reset();
+    qInstallMessageHandler(gPreviousHandler);
+  }
 
   void run();
   const std::string& fault() const { return fault_; }
@@ -157,6 +188,7 @@ class Soak {
   long restarts_ = 0;
   long wraps_ = 0;
   long rssFirstHourKiB_ = -1;
+  long heapFirstHourKiB_ = -1;
 };
 
 void Soak::start() {
@@ -544,19 +576,30 @@ void Soak::run() {
     const long boxesBefore = errorBoxes_;
     waitBetweenActions();
     check(errorBoxes_ - boxesBefore <= 3, "the timers raised a storm of error boxes");
-    if (rssFirstHourKiB_ < 0 && elapsed() >= kHourMs) rssFirstHourKiB_ = ResidentKiB();
+    if (rssFirstHourKiB_ < 0 && elapsed() >= kHourMs) {
+      rssFirstHourKiB_ = ResidentKiB();
+      heapFirstHourKiB_ = HeapInUseKiB();
+    }
   }
   const long rssEndKiB = ResidentKiB();
+  const long heapEndKiB = HeapInUseKiB();
   std::cout << "actions: " << actions_ << "\nvirtual hours: " << double(elapsed()) / kHourMs
             << "\nerror boxes shown: " << errorBoxes_ << "\nreport questions: " << questions_
             << "\nrestarts after Exit: " << restarts_ << "\naccepted numbers: " << accepted_
             << "\nhistory wraps: " << wraps_
             << "\nVmRSS after the first virtual hour: " << rssFirstHourKiB_
-            << " KiB\nVmRSS at the end: " << rssEndKiB << " KiB" << std::endl;
+            << " KiB\nVmRSS at the end: " << rssEndKiB
+            << " KiB\nheap in use after the first virtual hour: " << heapFirstHourKiB_
+            << " KiB\nheap in use at the end: " << heapEndKiB << " KiB" << std::endl;
   if (failed()) return;
   check(accepted_ > 0, "nothing was ever accepted");
-  check(rssFirstHourKiB_ > 0 && rssEndKiB - rssFirstHourKiB_ <= kRssAllowanceKiB,
-        "resident memory grew by " + std::to_string(rssEndKiB - rssFirstHourKiB_) + " KiB");
+  check(heapFirstHourKiB_ > 0 && heapEndKiB - heapFirstHourKiB_ <= kRssAllowanceKiB,
+        "the heap grew by " + std::to_string(heapEndKiB - heapFirstHourKiB_) + " KiB");
+  // The sanitizer's allocator keeps freed memory in per-size caches that it rarely returns,
+  // so there only the heap in use says whether something leaks.
+  if (!UnderSanitizer())
+    check(rssFirstHourKiB_ > 0 && rssEndKiB - rssFirstHourKiB_ <= kRssAllowanceKiB,
+          "resident memory grew by " + std::to_string(rssEndKiB - rssFirstHourKiB_) + " KiB");
 }
 
 TEST(Soak, RandomUseForADayKeepsEveryInvariant) {
