@@ -44,7 +44,7 @@ constexpr qint64 kMinVirtualMs = 24 * kHourMs;
 constexpr qint64 kStepMs = platform::TimerService::kResolutionMs;
 // Caches of fonts, glyphs and pixmaps and the sanitizer's quarantine (kept small for this test) may
 // grow a little; a leak per tick or per action would grow far beyond this.
-constexpr long kRssAllowanceKiB = 16 * 1024;
+constexpr long kGrowthAllowanceKiB = 16 * 1024;
 
 const QString kWarning =
     QStringLiteral("Сгенерированных чисел должно быть в 3 раза больше времени!");
@@ -593,12 +593,12 @@ void Soak::run() {
             << " KiB\nheap in use at the end: " << heapEndKiB << " KiB" << std::endl;
   if (failed()) return;
   check(accepted_ > 0, "nothing was ever accepted");
-  check(heapFirstHourKiB_ > 0 && heapEndKiB - heapFirstHourKiB_ <= kRssAllowanceKiB,
+  check(heapFirstHourKiB_ > 0 && heapEndKiB - heapFirstHourKiB_ <= kGrowthAllowanceKiB,
         "the heap grew by " + std::to_string(heapEndKiB - heapFirstHourKiB_) + " KiB");
   // The sanitizer's allocator keeps freed memory in per-size caches that it rarely returns,
   // so there only the heap in use says whether something leaks.
   if (!UnderSanitizer())
-    check(rssFirstHourKiB_ > 0 && rssEndKiB - rssFirstHourKiB_ <= kRssAllowanceKiB,
+    check(rssFirstHourKiB_ > 0 && rssEndKiB - rssFirstHourKiB_ <= kGrowthAllowanceKiB,
           "resident memory grew by " + std::to_string(rssEndKiB - rssFirstHourKiB_) + " KiB");
 }
 
