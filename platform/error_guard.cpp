@@ -1,6 +1,7 @@
 #include "error_guard.h"
 
 #include <QMessageBox>
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -55,11 +56,18 @@ void ErrorGuard::showError(const QString& message) {
   if (boxOpen_) return;
   const QString text = withFullStop(message);
   shown_.append(text);
+  ++shownCount_;
+  if (shown_.size() > kKeptMessages) shown_.removeFirst();
   boxOpen_ = true;
   QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok);
   box.setObjectName(QStringLiteral("ErrorBox"));
   box.exec();
   boxOpen_ = false;
+}
+
+QStringList ErrorGuard::shownMessages(qsizetype since) const {
+  const qsizetype firstKept = shownCount_ - shown_.size();
+  return shown_.mid(std::max<qsizetype>(since - firstKept, 0));
 }
 
 }  // namespace platform

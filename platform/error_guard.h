@@ -34,8 +34,13 @@ class ErrorGuard {
 
   const QString& title() const { return title_; }
   bool boxOpen() const { return boxOpen_; }
-  // Every message shown so far, full stop included, oldest first (tests read it).
-  const QStringList& shownMessages() const { return shown_; }
+  // How many boxes have been shown so far.
+  qsizetype shownCount() const { return shownCount_; }
+  // The messages of the boxes shown since the first `since` ones, full stop included, oldest
+  // first (tests read them). Only the latest kKeptMessages are kept, so a long session that
+  // keeps failing does not grow.
+  QStringList shownMessages(qsizetype since = 0) const;
+  static constexpr qsizetype kKeptMessages = 100;
 
   // The message as the box shows it: a full stop is appended when the last character's code
   // is above that of the full stop.
@@ -52,7 +57,8 @@ class ErrorGuard {
  private:
   QString title_;
   bool boxOpen_ = false;
-  QStringList shown_;
+  QStringList shown_;  // the latest messages; the first of them is box number shownCount_ - size
+  qsizetype shownCount_ = 0;
   std::set<const void*> failingSources_;
 };
 

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <stdexcept>
+#include <string>
 
 #include "platform/controls.h"
 #include "tests/support/modal.h"
@@ -148,6 +149,24 @@ TEST(ErrorGuardStorm, AFailureSwallowedByAnOpenBoxCountsAsShown) {
   const auto later = AcceptErrorBox([&] { guard.runPeriodic(&timer, [] { fail("tick"); }); });
   EXPECT_FALSE(later.shown);
   EXPECT_EQ(guard.shownMessages(), QStringList{QStringLiteral("button.")});
+}
+
+TEST(ErrorGuardLog, KeepsOnlyTheLatestMessagesButCountsEveryBox) {
+  ErrorGuard guard(QStringLiteral("t"));
+  const qsizetype total = ErrorGuard::kKeptMessages + 50;
+  for (qsizetype i = 0; i < total; ++i) {
+    const std::string message = "box " + std::to_string(i);
+    AcceptErrorBox([&] { guard.run([&] { fail(message.c_str()); }); });
+  }
+  EXPECT_EQ(guard.shownCount(), total);
+  const QStringList kept = guard.shownMessages();
+  ASSERT_EQ(kept.size(), ErrorGuard::kKeptMessages);
+  EXPECT_EQ(kept.front(), QStringLiteral("box 50."));
+  EXPECT_EQ(kept.back(), QStringLiteral("box %1.").arg(total - 1));
+  // Asked from a count it still holds, the log gives exactly the boxes after it.
+  EXPECT_EQ(guard.shownMessages(total - 2),
+            (QStringList{QStringLiteral("box %1.").arg(total - 2),
+                         QStringLiteral("box %1.").arg(total - 1)}));
 }
 
 TEST(ErrorGuardConnect, ASignalHandlerThatThrowsIsShownNotLeaked) {

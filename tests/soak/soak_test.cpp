@@ -101,7 +101,7 @@ class Soak {
  public:
   Soak() : responder_([this](QWidget* modal) { answer(modal); }) {
     gPreviousHandler = qInstallMessageHandler(DropPlatformChatter);
-    boxesBefore_ = Guard().shownMessages().size();
+    boxesBefore_ = Guard().shownCount();
     startMs_ = Timers().now();
     buildChoices();
     start();
@@ -260,7 +260,7 @@ soak::Verdict Soak::act(const char* name, Action&& action, int rawsTaken) {
   record(verdict);
   doing_ = Doing::Nothing;
   checkCommon();
-  check(Guard().shownMessages().size() - boxesBefore_ == errorBoxes_,
+  check(Guard().shownCount() - boxesBefore_ == errorBoxes_,
         "the error guard showed a box that never reached the screen");
   recapture();
   return verdict;

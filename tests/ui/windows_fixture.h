@@ -65,7 +65,7 @@ class WindowsTest : public ::testing::Test {
   }
 
   // Error boxes shown since the test began.
-  QStringList newBoxes() const { return guard().shownMessages().mid(boxesBefore_); }
+  QStringList newBoxes() const { return guard().shownMessages(boxesBefore_); }
 
   // The road of one number: 3 digits at speed 50, Generate.
   void startThreeDigits() {
@@ -78,5 +78,5 @@ class WindowsTest : public ::testing::Test {
   std::optional<ui::Windows> windows;
 
  private:
-  qsizetype boxesBefore_ = guard().shownMessages().size();
+  qsizetype boxesBefore_ = guard().shownCount();
 };
