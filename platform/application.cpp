@@ -6,7 +6,7 @@
 namespace platform {
 
 QString TitleFromExecutable(const QString& path) {
-  const QString name = QFileInfo(path).completeBaseName();
+  QString name = QFileInfo(path).completeBaseName();
   if (name.isEmpty()) return name;
   return name.left(1) + name.mid(1).toLower();
 }

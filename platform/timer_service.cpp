@@ -52,7 +52,7 @@ void TimerService::schedule(Timer* timer) {
   rearm();
 }
 
-void TimerService::unschedule(Timer*) {
+void TimerService::unschedule(Timer* /*timer*/) {
   rearm();
 }
 

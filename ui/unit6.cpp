@@ -1,5 +1,7 @@
 #include "unit6.h"
 
+#include <array>
+
 #include "platform/style.h"
 
 TForm6* Form6 = nullptr;
@@ -27,7 +29,7 @@ TForm6::TForm6()
   const QString seconds = QStringLiteral("Секунд");
   const QString numbers = QStringLiteral("Чисел");
   const QString reports = QStringLiteral("Отчетов");
-  const Row rows[] = {
+  const std::array<Row, 4> rows{{
       {Label1,
        Edit1,
        ComboBox1,
@@ -60,7 +62,7 @@ TForm6::TForm6()
        "ComboBox4",
        QStringLiteral("Включать генерирование после каждых"),
        {seconds, reports}},
-  };
+  }};
   int top = 8;
   for (const Row& row : rows) {
     row.label = new platform::Label(this, row.labelName, QPoint(8, top), row.caption);
