@@ -1,14 +1,35 @@
 #include "style.h"
 
+#include <QFontDatabase>
 #include <QPalette>
 
 namespace platform {
 
+namespace {
+
+// Looked up once: a family the font database lacks sends every size and weight through
+// fontconfig's substitution and fall-back sort, the slowest part of start-up.
+const QStringList& Families() {
+  static const QStringList families = [] {
+    const QStringList wanted = PalatinoFamilies();
+    for (const QString& family : wanted)
+      if (QFontDatabase::hasFamily(family)) return QStringList{family};
+    return wanted;
+  }();
+  return families;
+}
+
+}  // namespace
+
+QStringList PalatinoFamilies() {
+  return {QStringLiteral("Palatino Linotype"), QStringLiteral("P052"),
+          QStringLiteral("TeX Gyre Pagella"),  QStringLiteral("URW Palladio L"),
+          QStringLiteral("Palatino"),          QStringLiteral("serif")};
+}
+
 QFont PalatinoFont(FontSpec spec) {
   QFont font;
-  font.setFamilies({QStringLiteral("Palatino Linotype"), QStringLiteral("P052"),
-                    QStringLiteral("TeX Gyre Pagella"), QStringLiteral("URW Palladio L"),
-                    QStringLiteral("Palatino"), QStringLiteral("serif")});
+  font.setFamilies(Families());
   font.setStyleHint(QFont::Serif);
   font.setPixelSize(spec.pixelSize);
   font.setBold(spec.bold);

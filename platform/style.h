@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QStringList>
 #include <QWidget>
 
 namespace platform {
@@ -14,6 +15,9 @@ struct FontSpec {
   bool underline = false;
 };
 
+// The families asked for, best first.
+QStringList PalatinoFamilies();
+// A font of the first of those families that is installed (all of them when none is).
 QFont PalatinoFont(FontSpec spec);
 
 // Sets the widget's font and its text colour.

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/qt_printers.h"
 
+#include <QFontDatabase>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -106,8 +109,16 @@ TEST(Style, LookSetsFontAndTextColourButKeepsTheDisabledGrey) {
   EXPECT_EQ(label.font().pixelSize(), 24);
   EXPECT_TRUE(label.font().bold());
   EXPECT_TRUE(label.font().underline());
-  EXPECT_EQ(label.font().families().first(), QStringLiteral("Palatino Linotype"));
-  EXPECT_EQ(label.font().families().last(), QStringLiteral("serif"));
+  // Palatino Linotype is asked for first, any serif last; the font carries the first of them
+  // that is installed, alone, so no size or weight goes through fontconfig's substitution.
+  const QStringList wanted = PalatinoFamilies();
+  EXPECT_EQ(wanted.first(), QStringLiteral("Palatino Linotype"));
+  EXPECT_EQ(wanted.last(), QStringLiteral("serif"));
+  const auto installed = std::find_if(wanted.begin(), wanted.end(), [](const QString& family) {
+    return QFontDatabase::hasFamily(family);
+  });
+  ASSERT_NE(installed, wanted.end());
+  EXPECT_EQ(label.font().families(), QStringList{*installed});
   for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     EXPECT_EQ(label.palette().color(QPalette::Active, role), QColor(Qt::red));
   EXPECT_EQ(label.palette().color(QPalette::Disabled, QPalette::WindowText), disabledBefore);
