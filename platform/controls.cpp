@@ -174,7 +174,8 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, QRect geometry, const Q
                    bool sorted)
     : QComboBox(parent) {
   place(this, name, geometry);
-  setEditable(true);
+  // Makes the box editable; setEditable(true) first would build a line edit and completer of
+  // Qt's own only to throw them away.
   setLineEdit(new ComboLineEdit(this));
   setInsertPolicy(QComboBox::NoInsert);
   QStringList list = items;

@@ -6,6 +6,7 @@
 #include "engine/draw_source.h"
 #include "engine/generator_state.h"
 #include "platform/application.h"
+#include "platform/png.h"
 #include "unit1.h"
 #include "windows.h"
 
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
   engine::GeneratorState state;
 
   platform::Application app(argc, argv);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/zerniks.png")));
+  QApplication::setWindowIcon(platform::ReadPng(QStringLiteral(":/zerniks.png")));
   // Lets a Wayland compositor match the windows to the menu entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("zerniks"));
   const std::string separator = QLocale::system().decimalPoint().toStdString();

@@ -1,5 +1,6 @@
 #include "unit5.h"
 
+#include "platform/png.h"
 #include "platform/style.h"
 #include "wiring.h"
 
@@ -17,7 +18,7 @@ TForm5::TForm5(platform::ErrorGuard& guard)
 
   Bevel3 = new Bevel(this, "Bevel3", {8, 8, 49, 49}, BevelShape::Lowered);
   Image1 = new platform::Picture(this, "Image1", {16, 16, 33, 33},
-                                 QPixmap(QStringLiteral(":/zerniks.png")));
+                                 platform::ReadPng(QStringLiteral(":/zerniks.png")));
   Label3 = new Label(this, "Label3", QPoint(64, 8), QStringLiteral("Зерникс"));
   Label3->setFont(PalatinoFont({19, true}));
   Label4 = new Label(this, "Label4", QRect(64, 40, 153, 25), QStringLiteral("Версия  2.0 B"));

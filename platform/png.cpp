@@ -1,0 +1,13 @@
+#include "png.h"
+
+#include <QImageReader>
+
+namespace platform {
+
+QPixmap ReadPng(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
+}
+
+}  // namespace platform
