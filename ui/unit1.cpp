@@ -30,8 +30,8 @@ const QColor kTeal(0x00, 0x80, 0x80);
 const QColor kMaroon(0x80, 0x00, 0x00);
 const QColor kPurple(0x80, 0x00, 0x80);
 
-bool Is(const QString& text, std::string_view name) {
-  return text == ui::ToQString(name);
+QString NumberText(std::int32_t value) {
+  return ui::ToQString(engine::IntToText(value));
 }
 
 }  // namespace
@@ -213,18 +213,20 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::Timer2Timer() {
+  static const QString byMouse = ui::ToQString(engine::kMethodByMouse);
+  static const QString bySetting = ui::ToQString(engine::kMethodBySetting);
   const QString method = ComboBox1->text();
-  if (Is(method, engine::kMethodByMouse) || Is(method, engine::kMethodBySetting))
-    Timer3->setEnabled(false);
-  const std::string& separator = context_.decimalSeparator;
-  state_.ViewerNumber = engine::TextToInt(ui::ToUtf8(Form3->Edit1->text()), separator);
+  if (method == byMouse || method == bySetting) Timer3->setEnabled(false);
+  state_.ViewerNumber = viewerNumber_.get(Form3->Edit1->text(), [this](const QString& text) {
+    return engine::TextToInt(ui::ToUtf8(text), context_.decimalSeparator);
+  });
   const engine::HistorySlot& slot = state_.History[state_.ViewerNumber];
-  Label8->setText(ui::ToQString(engine::IntToText(state_.ElapsedSeconds)));
-  Label9->setText(ui::ToQString(engine::IntToText(state_.LatestSlot)));
-  Form3->Edit4->setText(ui::ToQString(slot.Method));
-  Form3->Edit5->setText(ui::ToQString(engine::IntToText(slot.Seconds)));
-  Form3->Edit3->setText(ui::ToQString(engine::IntToText(state_.LatestSlot)));
-  Form3->Edit2->setText(ui::ToQString(engine::IntToText(slot.Value)));
+  Label8->setText(secondsText_.get(state_.ElapsedSeconds, NumberText));
+  Label9->setText(latestText_.get(state_.LatestSlot, NumberText));
+  Form3->Edit4->setText(slotMethodText_.get(slot.Method, ui::ToQString));
+  Form3->Edit5->setText(slotSecondsText_.get(slot.Seconds, NumberText));
+  Form3->Edit3->setText(latestText_.get(state_.LatestSlot, NumberText));
+  Form3->Edit2->setText(slotValueText_.get(slot.Value, NumberText));
 }
 
 void TForm1::Timer3Timer() {

@@ -7,6 +7,7 @@
 
 #include "engine/engine_context.h"
 #include "engine/main_window_controls.h"
+#include "last_conversion.h"
 #include "platform/controls.h"
 #include "platform/error_guard.h"
 #include "platform/form.h"
@@ -102,6 +103,13 @@ class TForm1 : public platform::Form, public engine::MainWindowControls {
 
   engine::GeneratorState& state_;
   engine::EngineContext context_;
+  // The refresh tick's conversions; most ticks find the same texts and numbers as the last.
+  ui::LastConversion<QString, std::int32_t> viewerNumber_;
+  ui::LastConversion<std::int32_t, QString> secondsText_;
+  ui::LastConversion<std::int32_t, QString> latestText_;
+  ui::LastConversion<std::string, QString> slotMethodText_;
+  ui::LastConversion<std::int32_t, QString> slotSecondsText_;
+  ui::LastConversion<std::int32_t, QString> slotValueText_;
 };
 
 extern TForm1* Form1;
