@@ -106,6 +106,10 @@ void TimerService::rearm() {
     wakeUp_.stop();
     return;
   }
+  // Restarting a Qt timer registers it with the event loop anew; a wake-up already set for
+  // this moment stays as it is.
+  if (wakeUp_.isActive() && armedFor_ == earliest->due_) return;
+  armedFor_ = earliest->due_;
   wakeUp_.start(static_cast<int>(std::max<qint64>(0, earliest->due_ - now())));
 }
 

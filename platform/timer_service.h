@@ -47,6 +47,7 @@ class TimerService : public QObject {
   QElapsedTimer realClock_;
   qint64 virtualNow_ = 0;
   QTimer wakeUp_;
+  qint64 armedFor_ = 0;         // the due time wakeUp_ was last started for
   std::vector<Timer*> timers_;  // in creation order; ties fire in this order
 };
 
