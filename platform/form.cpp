@@ -53,8 +53,14 @@ void Form::setTop(int top) {
 }
 
 void Form::setOuterWidth(int width) {
-  const int frameWidth = frameGeometry().width() - this->width();
-  setFixedWidth(std::max(0, width - frameWidth));
+  askedOuterWidth_ = width;
+  keepOuterWidth();
+}
+
+void Form::keepOuterWidth() {
+  if (!askedOuterWidth_) return;
+  const int frameWidth = frameGeometry().width() - width();
+  setFixedWidth(std::max(0, *askedOuterWidth_ - frameWidth));
 }
 
 void Form::showOrRaise() {
@@ -67,6 +73,13 @@ void Form::showOrRaise() {
 void Form::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   emit mouseMoved(at.x(), at.y());
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // A window manager frames a window only after it is first shown, and Qt learns the frame
+  // with the move that follows; the outer width asked for before then is made good here.
+  keepOuterWidth();
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
+#include <optional>
 
 namespace platform {
 
@@ -29,7 +30,8 @@ class Form : public QWidget {
   int outerHeight() const;
   void setLeft(int left);
   void setTop(int top);
-  // Changes the client width so the outer width becomes `width`; the frame stays fixed.
+  // Changes the client width so the outer width becomes `width`. Asked before the window
+  // manager has framed the window, the width is kept once the frame is known.
   void setOuterWidth(int width);
 
   // Shows the form, or raises it when it is already shown.
@@ -44,10 +46,14 @@ class Form : public QWidget {
 
  protected:
   void mouseMoveEvent(QMouseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void keepOuterWidth();
+
   bool isMain_;
+  std::optional<int> askedOuterWidth_;  // the outer width the program set last
 };
 
 }  // namespace platform
