@@ -112,7 +112,8 @@ bool SpeedButton::event(QEvent* event) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
-        return QWidget::event(event);  // refuses it, so it goes on to the parent
+        event->ignore();  // refused, as by any disabled widget, so it goes on to the parent
+        return false;
       default:
         break;
     }
