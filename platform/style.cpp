@@ -11,7 +11,7 @@ namespace {
 // fontconfig's substitution and fall-back sort, the slowest part of start-up.
 const QStringList& Families() {
   static const QStringList families = [] {
-    const QStringList wanted = PalatinoFamilies();
+    QStringList wanted = PalatinoFamilies();
     for (const QString& family : wanted)
       if (QFontDatabase::hasFamily(family)) return QStringList{family};
     return wanted;
