@@ -38,7 +38,10 @@ QFont PalatinoFont(FontSpec spec) {
 }
 
 void SetLook(QWidget* widget, FontSpec spec, QColor text) {
-  widget->setFont(PalatinoFont(spec));
+  // A font the widget already inherits is not set again: a font change makes a combo box
+  // build its drop-down list at once rather than when it first opens.
+  const QFont font = PalatinoFont(spec);
+  if (widget->font() != font) widget->setFont(font);
   QPalette palette = widget->palette();
   // The disabled group keeps Qt's greyed text, so a disabled control still looks disabled.
   for (const auto group : {QPalette::Active, QPalette::Inactive})

@@ -6,6 +6,7 @@
 
 #include "tests/support/qt_printers.h"
 
+#include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QSignalSpy>
 #include <QTest>
@@ -126,6 +127,19 @@ TEST(Style, LookSetsFontAndTextColourButKeepsTheDisabledGrey) {
   SetBackground(&form, QColor(0xA6, 0xCA, 0xF0));
   EXPECT_TRUE(form.autoFillBackground());
   EXPECT_EQ(form.palette().color(QPalette::Window), QColor(0xA6, 0xCA, 0xF0));
+}
+
+TEST(Style, LookWithTheInheritedFontLeavesTheComboBoxListUnbuilt) {
+  QWidget form;
+  form.setFont(PalatinoFont({11}));
+  ComboBox box(&form, "ComboBox1", QRect(0, 0, 105, 21), {"b", "a"}, true);
+  SetLook(&box, {11}, Qt::magenta);
+  EXPECT_EQ(box.font(), PalatinoFont({11}));
+  EXPECT_EQ(box.palette().color(QPalette::Active, QPalette::Text), QColor(Qt::magenta));
+  // A font change would have made Qt build the drop-down list and its popup already.
+  EXPECT_EQ(box.findChild<QAbstractItemView*>(), nullptr);
+  SetLook(&box, {16, true}, Qt::magenta);
+  EXPECT_EQ(box.font(), PalatinoFont({16, true}));
 }
 
 TEST(Picture, ScalesWithItsProportionsKept) {
