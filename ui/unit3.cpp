@@ -32,14 +32,17 @@ TForm3::TForm3(platform::TimerService& timers, platform::ErrorGuard& guard,
   setObjectName(QStringLiteral("Form3"));
   setFont(platform::PalatinoFont({11}));
 
+  // Each text is written after its control's look, so it is measured once, in its own font.
   const auto label = [this](const char* name, QPoint at, const QString& text) {
-    auto* result = new Label(this, name, at, text);
+    auto* result = new Label(this, name, at, QString());
     platform::SetLook(result, {16, true}, kGreen);
+    result->setText(text);
     return result;
   };
   const auto field = [this](const char* name, QRect geometry, const QString& text = {}) {
-    auto* result = new Edit(this, name, geometry, text);
+    auto* result = new Edit(this, name, geometry);
     platform::SetLook(result, {13, true}, kBlack);
+    result->setText(text);
     return result;
   };
   Label2 = label("Label2", {8, 8}, QStringLiteral("Всего сгенерированно"));

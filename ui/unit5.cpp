@@ -19,15 +19,19 @@ TForm5::TForm5(platform::ErrorGuard& guard)
   Bevel3 = new Bevel(this, "Bevel3", {8, 8, 49, 49}, BevelShape::Lowered);
   Image1 = new platform::Picture(this, "Image1", {16, 16, 33, 33},
                                  platform::ReadPng(QStringLiteral(":/zerniks.png")));
-  Label3 = new Label(this, "Label3", QPoint(64, 8), QStringLiteral("Зерникс"));
+  // Texts of auto-size labels are written after their fonts, so each is measured once.
+  Label3 = new Label(this, "Label3", QPoint(64, 8), QString());
   Label3->setFont(PalatinoFont({19, true}));
+  Label3->setText(QStringLiteral("Зерникс"));
   Label4 = new Label(this, "Label4", QRect(64, 40, 153, 25), QStringLiteral("Версия  2.0 B"));
   Label4->setFont(PalatinoFont({19, true}));
   Bevel2 = new Bevel(this, "Bevel2", {6, 73, 217, 2}, BevelShape::Line);
-  Label1 = new Label(this, "Label1", QPoint(8, 80), QStringLiteral("Автор: команда Зерникса"));
+  Label1 = new Label(this, "Label1", QPoint(8, 80), QString());
   Label1->setFont(PalatinoFont({13, true}));
-  Label2 = new Label(this, "Label2", QPoint(8, 96), QStringLiteral("Сделано: для Linux, 2026"));
+  Label1->setText(QStringLiteral("Автор: команда Зерникса"));
+  Label2 = new Label(this, "Label2", QPoint(8, 96), QString());
   Label2->setFont(PalatinoFont({13, true}));
+  Label2->setText(QStringLiteral("Сделано: для Linux, 2026"));
   Bevel1 = new Bevel(this, "Bevel1", {8, 120, 217, 2}, BevelShape::Line);
   SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", {8, 128, 217, 33}, "OK");
   Bevel3->lower();

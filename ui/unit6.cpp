@@ -65,8 +65,10 @@ TForm6::TForm6()
   }};
   int top = 8;
   for (const Row& row : rows) {
-    row.label = new platform::Label(this, row.labelName, QPoint(8, top), row.caption);
+    // The caption is written after the font, so it is measured once, in its own font.
+    row.label = new platform::Label(this, row.labelName, QPoint(8, top), QString());
     row.label->setFont(platform::PalatinoFont({16, true}));
+    row.label->setText(row.caption);
     row.field = new platform::Edit(this, row.fieldName, {352, top, 65, 21});
     row.list = new platform::ComboBox(this, row.listName, {424, top, 97, 21}, row.items, false);
     row.list->setCurrentIndex(-1);
