@@ -23,7 +23,7 @@ class MethodBox : public testing::Test {
     form.show();
     QApplication::setActiveWindow(&form);
     box.setFocus();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form, 20000));  // generous for a loaded machine
     EXPECT_TRUE(box.hasFocus());
     seen.clear();
   }

@@ -64,17 +64,6 @@ bool UnderSanitizer() {
   return __sanitizer_get_current_allocated_bytes != nullptr;
 }
 
-// The offscreen platform and QTest warn on every resize of a window and on every move
-// outside it; over a day of use that is millions of lines telling nothing.
-QtMessageHandler gPreviousHandler = nullptr;
-
-void DropPlatformChatter(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type == QtWarningMsg && (text.startsWith(QStringLiteral("This plugin does not support")) ||
-                               text.contains(QStringLiteral("occurs outside target window"))))
-    return;
-  gPreviousHandler(type, context, text);
-}
-
 long ResidentKiB() {
   std::ifstream status("/proc/self/status");
   std::string line;
@@ -100,16 +89,12 @@ int CountErrorBoxes() {
 class Soak {
  public:
   Soak() : responder_([this](QWidget* modal) { answer(modal); }) {
-    gPreviousHandler = qInstallMessageHandler(DropPlatformChatter);
     boxesBefore_ = Guard().shownCount();
     startMs_ = Timers().now();
     buildChoices();
     start();
   }
-  ~Soak() {
-    windows_.reset();
-    qInstallMessageHandler(gPreviousHandler);
-  }
+  ~Soak() { windows_.reset(); }
 
   void run();
   const std::string& fault() const { return fault_; }

@@ -26,11 +26,23 @@ void chooseOffscreenPlatform(QTemporaryFile& config) {
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
 }
 
+// The offscreen plugin warns about every window operation it cannot do (raise, size hints,
+// keyboard grabs), millions of lines in a long run; nothing a test checks depends on them.
+QtMessageHandler previous = nullptr;
+
+void dropPlatformChatter(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtWarningMsg && (text.startsWith(QStringLiteral("This plugin does not support")) ||
+                               text.contains(QStringLiteral("occurs outside target window"))))
+    return;
+  if (previous) previous(type, context, text);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QTemporaryFile config;
   chooseOffscreenPlatform(config);
+  previous = qInstallMessageHandler(dropPlatformChatter);
   testing::InitGoogleTest(&argc, argv);
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   platform::Application app(argc, argv, platform::TimerService::Clock::Virtual);

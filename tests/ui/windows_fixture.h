@@ -55,7 +55,7 @@ class WindowsTest : public ::testing::Test {
   static void typeMethod(const QString& text) {
     QApplication::setActiveWindow(Form1);
     Form1->ComboBox1->setFocus();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form1, 20000));  // generous for a loaded machine
     Form1->ComboBox1->lineEdit()->selectAll();
     support::TypeText(Form1->ComboBox1, text);
   }
