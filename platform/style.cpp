@@ -27,20 +27,20 @@ QStringList PalatinoFamilies() {
           QStringLiteral("Palatino"),          QStringLiteral("serif")};
 }
 
-QFont PalatinoFont(FontSpec spec) {
+QFont PalatinoFont(FontSpec fontSpec) {
   QFont font;
   font.setFamilies(Families());
   font.setStyleHint(QFont::Serif);
-  font.setPixelSize(spec.pixelSize);
-  font.setBold(spec.bold);
-  font.setUnderline(spec.underline);
+  font.setPixelSize(fontSpec.pixelSize);
+  font.setBold(fontSpec.bold);
+  font.setUnderline(fontSpec.underline);
   return font;
 }
 
-void SetLook(QWidget* widget, FontSpec spec, QColor text) {
+void SetLook(QWidget* widget, FontSpec fontSpec, QColor text) {
   // A font the widget already inherits is not set again: a font change makes a combo box
   // build its drop-down list at once rather than when it first opens.
-  const QFont font = PalatinoFont(spec);
+  const QFont font = PalatinoFont(fontSpec);
   if (widget->font() != font) widget->setFont(font);
   QPalette palette = widget->palette();
   // The disabled group keeps Qt's greyed text, so a disabled control still looks disabled.

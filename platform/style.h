@@ -18,10 +18,10 @@ struct FontSpec {
 // The families asked for, best first.
 QStringList PalatinoFamilies();
 // A font of the first of those families that is installed (all of them when none is).
-QFont PalatinoFont(FontSpec spec);
+QFont PalatinoFont(FontSpec fontSpec);
 
 // Sets the widget's font and its text colour.
-void SetLook(QWidget* widget, FontSpec spec, QColor text);
+void SetLook(QWidget* widget, FontSpec fontSpec, QColor text);
 // Sets the form's background colour.
 void SetBackground(QWidget* form, QColor background);
 
