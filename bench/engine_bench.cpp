@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/clocks.h"
 #include "engine/draw_source.h"
 #include "engine/engine_context.h"
 #include "engine/main_window_controls.h"
+#include "engine/sampling_tick.h"
 #include "engine/text_conversion.h"
 
 namespace {

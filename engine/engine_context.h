@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "draw_source.h"
-#include "generator_state.h"
-#include "main_window_controls.h"
+#include "engine/draw_source.h"
+#include "engine/generator_state.h"
+#include "engine/main_window_controls.h"
 
 namespace engine {
 

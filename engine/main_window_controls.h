@@ -27,9 +27,9 @@ class MainWindowControls {
   virtual void SetDigitsEnabled(bool enabled) = 0;
   virtual void SetDigitsCaption(std::string_view text) = 0;  // Label3
 
-  virtual void SetDisplay(std::string_view text) = 0;        // Label2
-  virtual void SetSuperRndText(std::string_view text) = 0;   // Edit5
-  virtual void EnableHistoryButton() = 0;                    // SpeedButton3
+  virtual void SetDisplay(std::string_view text) = 0;       // Label2
+  virtual void SetSuperRndText(std::string_view text) = 0;  // Edit5
+  virtual void EnableHistoryButton() = 0;                   // SpeedButton3
 
   // Enabling a running timer leaves its countdown untouched.
   virtual void SetSampling(bool running) = 0;      // Timer1

@@ -3,7 +3,7 @@
 // they decide DrawMode, DrawBound, Speed and which of the sampling tick and the time
 // follower run.
 
-#include "engine_context.h"
+#include "engine/engine_context.h"
 
 namespace engine {
 

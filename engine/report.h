@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine_context.h"
+#include "engine/engine_context.h"
 
 namespace engine {
 

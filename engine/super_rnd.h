@@ -1,7 +1,7 @@
 #pragma once
 // Super RND: one extra draw below the value stored in slot 3 x ElapsedSeconds.
 
-#include "engine_context.h"
+#include "engine/engine_context.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include <QString>
 #include <memory>
 
-#include "error_guard.h"
-#include "timer_service.h"
+#include "platform/error_guard.h"
+#include "platform/timer_service.h"
 
 namespace platform {
 

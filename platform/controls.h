@@ -1,13 +1,13 @@
 #pragma once
 // The controls of the program's windows, each a styled standard Qt widget with the few
-// behaviours the windows rely on and Qt does not give as it stands:
+// behaviours the windows rely on and Qt does not give as it stands (the combo box has its
+// own file, platform/combo_box.h):
 // - writing the text a control already holds does nothing (no repaint, no change signal);
 // - an enabled control keeps pointer moves to itself; a disabled label, frame or speed
 //   button lets them through to its form, as the bare client area does;
 // - every control's objectName is its given name (Label2, Edit1, ...), so tests and the
 //   accessibility tree find it.
 
-#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,8 +16,6 @@
 #include <QToolButton>
 
 namespace platform {
-
-class ComboLineEdit;
 
 // Controls belong to their form directly, never to a Bevel: a frame lies under the controls
 // (it lowers itself at creation) and keeps the pointer moves that reach it.
@@ -77,41 +75,6 @@ class Edit : public QLineEdit {
   void changed();
   // Only changes the user made by typing, deleting, pasting or undoing.
   void edited();
-};
-
-// The editable drop-down list. Sorted lists complete typed text inline with the rest of the
-// first item that begins with it, matching without regard to case and keeping the typed
-// part as typed; typed text that begins no item is limited to five characters.
-class ComboBox : public QComboBox {
-  Q_OBJECT
- public:
-  ComboBox(QWidget* parent, const QString& name, QRect geometry, const QStringList& items,
-           bool sorted);
-  QString text() const { return currentText(); }
-  void setText(const QString& text);
-
-  // At most this many characters may be typed when the text begins no item.
-  static constexpr int kTypedLimit = 5;
-
- signals:
-  // Once for every change of the text: a chosen item, a keystroke (carrying the completed
-  // text), a deletion.
-  void changed();
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void inputMethodEvent(QInputMethodEvent* event) override;
-
- private:
-  friend class ComboLineEdit;
-  // A keystroke may change the text twice (typed text, then its completion); the change
-  // is reported once, when the outermost keystroke ends.
-  void beginKeystroke();
-  void endKeystroke();
-  bool beginsItem(const QString& text) const;
-
-  int keystrokeDepth_ = 0;
-  QString keystrokeStart_;
 };
 
 // Shows a picture scaled into its rectangle with its proportions kept.

@@ -1,4 +1,4 @@
-#include "error_guard.h"
+#include "platform/error_guard.h"
 
 #include <QMessageBox>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "style.h"
+#include "platform/style.h"
 
 #include <QFontDatabase>
 #include <QPalette>

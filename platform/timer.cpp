@@ -1,6 +1,6 @@
-#include "timer.h"
+#include "platform/timer.h"
 
-#include "timer_service.h"
+#include "platform/timer_service.h"
 
 namespace platform {
 

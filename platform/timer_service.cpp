@@ -1,12 +1,12 @@
-#include "timer_service.h"
+#include "platform/timer_service.h"
 
 #include <algorithm>
 #include <limits>
 
 #include <QPointer>
 
-#include "error_guard.h"
-#include "timer.h"
+#include "platform/error_guard.h"
+#include "platform/timer.h"
 
 namespace platform {
 

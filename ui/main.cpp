@@ -7,8 +7,8 @@
 #include "engine/generator_state.h"
 #include "platform/application.h"
 #include "platform/png.h"
-#include "unit1.h"
-#include "windows.h"
+#include "ui/unit1.h"
+#include "ui/windows.h"
 
 int main(int argc, char** argv) {
   platform::Application::PreferX11Placement();

@@ -1,20 +1,20 @@
-#include "unit1.h"
+#include "ui/unit1.h"
 
-#include "engine/clocks.h"
 #include "engine/method_names.h"
 #include "engine/method_selection.h"
 #include "engine/report.h"
+#include "engine/sampling_tick.h"
 #include "engine/super_rnd.h"
 #include "engine/text_conversion.h"
+#include "platform/connect_click.h"
 #include "platform/dialogs.h"
 #include "platform/style.h"
-#include "text.h"
-#include "unit2.h"
-#include "unit3.h"
-#include "unit4.h"
-#include "unit5.h"
-#include "unit6.h"
-#include "wiring.h"
+#include "ui/unit2.h"
+#include "ui/unit3.h"
+#include "ui/unit4.h"
+#include "ui/unit5.h"
+#include "ui/unit6.h"
+#include "ui/utf8.h"
 
 TForm1* Form1 = nullptr;
 
@@ -131,7 +131,7 @@ void TForm1::buildTimers(platform::TimerService& timers) {
 }
 
 void TForm1::wire(platform::ErrorGuard& guard) {
-  using ui::ConnectClick;
+  using platform::ConnectClick;
   ConnectClick(guard, SpeedButton1, this, &TForm1::SpeedButton1Click);
   ConnectClick(guard, SpeedButton2, this, &TForm1::SpeedButton2Click);
   ConnectClick(guard, SpeedButton3, this, &TForm1::SpeedButton3Click);

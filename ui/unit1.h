@@ -7,12 +7,13 @@
 
 #include "engine/engine_context.h"
 #include "engine/main_window_controls.h"
-#include "last_conversion.h"
+#include "platform/combo_box.h"
 #include "platform/controls.h"
 #include "platform/error_guard.h"
 #include "platform/form.h"
 #include "platform/timer.h"
 #include "platform/timer_service.h"
+#include "ui/last_conversion.h"
 
 class TForm1 : public platform::Form, public engine::MainWindowControls {
   Q_OBJECT

@@ -1,7 +1,7 @@
-#include "unit2.h"
+#include "ui/unit2.h"
 
 #include "platform/style.h"
-#include "unit1.h"
+#include "ui/unit1.h"
 
 TForm2* Form2 = nullptr;
 

@@ -1,10 +1,10 @@
-#include "unit3.h"
+#include "ui/unit3.h"
 
 #include "engine/text_conversion.h"
+#include "platform/connect_click.h"
 #include "platform/style.h"
-#include "text.h"
-#include "unit1.h"
-#include "wiring.h"
+#include "ui/unit1.h"
+#include "ui/utf8.h"
 
 TForm3* Form3 = nullptr;
 
@@ -75,9 +75,9 @@ TForm3::TForm3(platform::TimerService& timers, platform::ErrorGuard& guard,
 
   // Every change of the slot number is checked, also the ones Next, Back and following write.
   guard.connect(Edit1, &platform::Edit::changed, this, [this] { Edit1Change(); });
-  ui::ConnectClick(guard, SpeedButton1, this, &TForm3::SpeedButton1Click);
-  ui::ConnectClick(guard, SpeedButton2, this, &TForm3::SpeedButton2Click);
-  ui::ConnectClick(guard, Button3, this, &TForm3::Button3Click);
+  platform::ConnectClick(guard, SpeedButton1, this, &TForm3::SpeedButton1Click);
+  platform::ConnectClick(guard, SpeedButton2, this, &TForm3::SpeedButton2Click);
+  platform::ConnectClick(guard, Button3, this, &TForm3::Button3Click);
 
   guard.run([this] { FormCreate(); });
 }

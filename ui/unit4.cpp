@@ -1,7 +1,7 @@
-#include "unit4.h"
+#include "ui/unit4.h"
 
+#include "platform/connect_click.h"
 #include "platform/style.h"
-#include "wiring.h"
 
 TForm4* Form4 = nullptr;
 
@@ -13,7 +13,7 @@ TForm4::TForm4(platform::ErrorGuard& guard)
   Label1 = new platform::Label(this, "Label1", QRect(8, 8, 305, 105), QString());
   Label1->setFont(platform::PalatinoFont({15, true}));
   SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", {160, 120, 153, 33}, "OK");
-  ui::ConnectClick(guard, SpeedButton1, this, &TForm4::SpeedButton1Click);
+  platform::ConnectClick(guard, SpeedButton1, this, &TForm4::SpeedButton1Click);
 }
 
 void TForm4::SpeedButton1Click() {

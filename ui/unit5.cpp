@@ -1,8 +1,8 @@
-#include "unit5.h"
+#include "ui/unit5.h"
 
+#include "platform/connect_click.h"
 #include "platform/png.h"
 #include "platform/style.h"
-#include "wiring.h"
 
 TForm5* Form5 = nullptr;
 
@@ -35,7 +35,7 @@ TForm5::TForm5(platform::ErrorGuard& guard)
   Bevel1 = new Bevel(this, "Bevel1", {8, 120, 217, 2}, BevelShape::Line);
   SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", {8, 128, 217, 33}, "OK");
   Bevel3->lower();
-  ui::ConnectClick(guard, SpeedButton1, this, &TForm5::SpeedButton1Click);
+  platform::ConnectClick(guard, SpeedButton1, this, &TForm5::SpeedButton1Click);
 }
 
 void TForm5::SpeedButton1Click() {

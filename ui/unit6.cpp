@@ -1,4 +1,4 @@
-#include "unit6.h"
+#include "ui/unit6.h"
 
 #include <array>
 

@@ -2,6 +2,7 @@
 // TForm6 is the tasks window: four rows of a caption, a field and a list, and an Apply
 // button. Nothing reads its fields and Apply does nothing.
 
+#include "platform/combo_box.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 

@@ -1,11 +1,11 @@
-#include "windows.h"
+#include "ui/windows.h"
 
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
-#include "unit4.h"
-#include "unit5.h"
-#include "unit6.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+#include "ui/unit3.h"
+#include "ui/unit4.h"
+#include "ui/unit5.h"
+#include "ui/unit6.h"
 
 namespace ui {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/clocks.h"
 #include "engine/method_names.h"
+#include "engine/sampling_tick.h"
 #include "engine/text_conversion.h"
 #include "engine_fixture.h"
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "platform/combo_box.h"
 #include "platform/controls.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/typing.h"

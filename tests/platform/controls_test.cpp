@@ -1,4 +1,5 @@
 #include "platform/controls.h"
+#include "platform/combo_box.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <optional>
 
+#include "platform/combo_box.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 

@@ -1,4 +1,4 @@
-#include "last_conversion.h"
+#include "ui/last_conversion.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine_context.h"
+#include "engine/engine_context.h"
 
 namespace engine {
 

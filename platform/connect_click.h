@@ -6,13 +6,13 @@
 
 #include "platform/error_guard.h"
 
-namespace ui {
+namespace platform {
 
 template <typename Window>
-void ConnectClick(platform::ErrorGuard& guard, QAbstractButton* button, Window* window,
+void ConnectClick(ErrorGuard& guard, QAbstractButton* button, Window* window,
                   void (Window::*handler)()) {
   guard.connect(button, &QAbstractButton::clicked, window,
                 [window, handler](bool) { (window->*handler)(); });
 }
 
-}  // namespace ui
+}  // namespace platform

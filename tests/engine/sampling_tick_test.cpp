@@ -1,4 +1,4 @@
-#include "engine/clocks.h"
+#include "engine/sampling_tick.h"
 
 #include <gtest/gtest.h>
 

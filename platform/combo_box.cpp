@@ -1,0 +1,127 @@
+#include "platform/combo_box.h"
+
+#include <QCompleter>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "platform/control_setup.h"
+
+namespace platform {
+
+namespace {
+
+qsizetype codePoints(const QString& text) {
+  return text.toUcs4().size();
+}
+
+QString firstCodePoints(const QString& text, qsizetype count) {
+  const QList<uint> ucs4 = text.toUcs4();
+  return QString::fromUcs4(reinterpret_cast<const char32_t*>(ucs4.constData()),
+                           std::min(count, ucs4.size()));
+}
+
+}  // namespace
+
+// The combo box's own line edit: its keystrokes are bracketed so that the typed text and its
+// inline completion come out as one change.
+class ComboLineEdit : public QLineEdit {
+ public:
+  explicit ComboLineEdit(ComboBox* box) : QLineEdit(box), box_(box) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    box_->beginKeystroke();
+    // Enter would replace the text by the completed item as the list spells it, undoing
+    // the typed case; it only ends the completion here, leaving the text as it stands.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && hasSelectedText())
+      end(false);
+    QLineEdit::keyPressEvent(event);
+    box_->endKeystroke();
+  }
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    box_->beginKeystroke();
+    QLineEdit::inputMethodEvent(event);
+    box_->endKeystroke();
+  }
+
+ private:
+  ComboBox* box_;
+};
+
+ComboBox::ComboBox(QWidget* parent, const QString& name, QRect geometry, const QStringList& items,
+                   bool sorted)
+    : QComboBox(parent) {
+  PlaceControl(this, name, geometry);
+  // Makes the box editable; setEditable(true) first would build a line edit and completer of
+  // Qt's own only to throw them away.
+  setLineEdit(new ComboLineEdit(this));
+  setInsertPolicy(QComboBox::NoInsert);
+  QStringList list = items;
+  if (sorted)
+    std::stable_sort(list.begin(), list.end(), [](const QString& a, const QString& b) {
+      return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+  addItems(list);
+
+  if (!completer()) setCompleter(new QCompleter(model(), this));
+  completer()->setCaseSensitivity(Qt::CaseInsensitive);
+  completer()->setCompletionMode(QCompleter::InlineCompletion);
+
+  // On Enter and on leaving the field Qt would replace a text that matches an item without
+  // regard to case by that item ("по движениям" by "По движениям"); the typed case must stay.
+  disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+  disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+
+  KeepMouseMoves(this, true);
+  KeepMouseMoves(lineEdit(), true);
+  connect(this, &QComboBox::editTextChanged, this, [this] {
+    if (keystrokeDepth_ == 0) emit changed();
+  });
+}
+
+void ComboBox::setText(const QString& text) {
+  if (text == currentText()) return;
+  setEditText(text);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+  beginKeystroke();
+  QComboBox::keyPressEvent(event);
+  endKeystroke();
+}
+
+void ComboBox::inputMethodEvent(QInputMethodEvent* event) {
+  beginKeystroke();
+  QComboBox::inputMethodEvent(event);
+  endKeystroke();
+}
+
+void ComboBox::beginKeystroke() {
+  if (keystrokeDepth_++ == 0) keystrokeStart_ = currentText();
+}
+
+void ComboBox::endKeystroke() {
+  if (keystrokeDepth_ > 1) {
+    --keystrokeDepth_;
+    return;
+  }
+  // Typing past the limit is refused, as a length-limited field does: a text already at the
+  // limit stays as it was, a longer insertion is cut.
+  const QString typed = currentText();
+  const qsizetype before = codePoints(keystrokeStart_);
+  const qsizetype after = codePoints(typed);
+  if (after > kTypedLimit && after > before && !beginsItem(typed))
+    setEditText(before >= kTypedLimit ? keystrokeStart_ : firstCodePoints(typed, kTypedLimit));
+  keystrokeDepth_ = 0;
+  if (currentText() != keystrokeStart_) emit changed();
+}
+
+bool ComboBox::beginsItem(const QString& text) const {
+  for (int i = 0; i < count(); ++i)
+    if (itemText(i).startsWith(text, Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+}  // namespace platform

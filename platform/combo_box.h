@@ -1,0 +1,47 @@
+#pragma once
+// ComboBox is the editable drop-down list of the program's windows. Like the other controls,
+// writing the text it holds does nothing and it keeps pointer moves to itself; what it adds
+// to Qt's box is one change per keystroke and the limit on text that begins no item.
+
+#include <QComboBox>
+
+namespace platform {
+
+class ComboLineEdit;
+
+// The editable drop-down list. Sorted lists complete typed text inline with the rest of the
+// first item that begins with it, matching without regard to case and keeping the typed
+// part as typed; typed text that begins no item is limited to five characters.
+class ComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  ComboBox(QWidget* parent, const QString& name, QRect geometry, const QStringList& items,
+           bool sorted);
+  QString text() const { return currentText(); }
+  void setText(const QString& text);
+
+  // At most this many characters may be typed when the text begins no item.
+  static constexpr int kTypedLimit = 5;
+
+ signals:
+  // Once for every change of the text: a chosen item, a keystroke (carrying the completed
+  // text), a deletion.
+  void changed();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+
+ private:
+  friend class ComboLineEdit;
+  // A keystroke may change the text twice (typed text, then its completion); the change
+  // is reported once, when the outermost keystroke ends.
+  void beginKeystroke();
+  void endKeystroke();
+  bool beginsItem(const QString& text) const;
+
+  int keystrokeDepth_ = 0;
+  QString keystrokeStart_;
+};
+
+}  // namespace platform
