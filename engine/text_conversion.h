@@ -1,7 +1,9 @@
 #pragma once
 // The one conversion between field texts and numbers, used by every field of the program.
 // TextToInt reads a decimal floating-point text as the desktop's number parser does and
-// truncates it to a 32-bit integer; IntToText writes plain decimal digits.
+// truncates it to a 32-bit integer; IntToText writes plain decimal digits. The number is the
+// one the 80-bit extended type holds, worked out exactly from the digits without floating
+// point, so every machine gives the same result.
 
 #include <cstdint>
 #include <optional>

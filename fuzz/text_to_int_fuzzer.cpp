@@ -1,7 +1,11 @@
 // Feeds arbitrary texts to TextToInt and checks it against a second, independent reading of
 // the number grammar: a regular expression for the shape, the exponent rule and the range
 // rule written out separately. Also checks that every int32 survives IntToText and back.
+// On x86-64, where long double is the 80-bit extended type itself, every text of the right
+// shape must also give what the C library's correctly rounded strtold_l gives there.
 
+#include <clocale>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,9 +25,10 @@ constexpr std::size_t kLongestCompared = 512;
 const std::regex& Shape(bool comma) {
   // spaces, sign, then digits with an optional separator and fraction, or a separator and
   // fraction alone; then E with sign and digits; then spaces.
-  static const std::regex point(R"(^ *[+-]?([0-9]+(\.[0-9]*)?|\.[0-9]*)([Ee][+-]?([0-9]*))? *$)");
+  static const std::regex point(
+      R"(^ *([+-]?)([0-9]+(\.[0-9]*)?|\.[0-9]*)([Ee]([+-]?)([0-9]*))? *$)");
   static const std::regex decimalComma(
-      R"(^ *[+-]?([0-9]+(,[0-9]*)?|,[0-9]*)([Ee][+-]?([0-9]*))? *$)");
+      R"(^ *([+-]?)([0-9]+(,[0-9]*)?|,[0-9]*)([Ee]([+-]?)([0-9]*))? *$)");
   return comma ? decimalComma : point;
 }
 
@@ -64,16 +69,44 @@ std::optional<bool> WithinExtendedRange(std::string_view mantissa, std::string_v
   return leading < "11897314953572317";
 }
 
-// What the grammar says about a text; nullopt where the harness cannot decide.
-std::optional<bool> Acceptable(const std::string& text, bool comma) {
+// The pieces of a text of the right shape whose exponent is readable.
+struct NumberParts {
+  std::string sign;
+  std::string mantissa;  // digits with the separator, if any
+  std::string exponentSign;
+  std::string exponent;  // digits only
+};
+
+std::optional<NumberParts> Parts(const std::string& text, bool comma) {
   std::smatch parts;
-  if (!std::regex_match(text, parts, Shape(comma))) return false;
-  const std::string exponent = parts[4].str();
-  if (!ExponentReadable(exponent)) return false;
-  const std::string exponentPart = parts[3].str();
-  const bool negativeExponent = exponentPart.size() > 1 && exponentPart[1] == '-';
-  return WithinExtendedRange(parts[1].str(), exponent, negativeExponent);
+  if (!std::regex_match(text, parts, Shape(comma))) return std::nullopt;
+  NumberParts number{parts[1].str(), parts[2].str(), parts[5].str(), parts[6].str()};
+  if (!ExponentReadable(number.exponent)) return std::nullopt;
+  return number;
 }
+
+// What the grammar says about a text; nullopt where the harness cannot decide.
+std::optional<bool> Acceptable(const std::optional<NumberParts>& number) {
+  if (!number) return false;
+  return WithinExtendedRange(number->mantissa, number->exponent, number->exponentSign == "-");
+}
+
+#if defined(__x86_64__)
+// The conversion through the hardware's extended type: the text handed to strtold_l in the
+// "C" locale with a point for the separator, then the range rule, the truncation to 64 bits
+// (0 from 2^63 on) and the low 32 bits.
+std::optional<std::int32_t> ThroughLongDouble(const NumberParts& number) {
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  std::string text = number.sign + "0";
+  for (const char c : number.mantissa) text += (c == ',' ? '.' : c);
+  if (!number.exponent.empty()) text += "e" + number.exponentSign + number.exponent;
+  const long double value = strtold_l(text.c_str(), nullptr, cLocale);
+  if (std::isinf(value)) return std::nullopt;
+  if (!(std::fabs(value) < 9223372036854775808.0L)) return 0;
+  const auto truncated = static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(truncated));
+}
+#endif
 
 [[noreturn]] void Fail() {
   std::abort();
@@ -100,8 +133,12 @@ void CheckText(const std::string& text, bool comma) {
     if (std::string_view(error.what()) != std::string_view(message.c_str())) Fail();
   }
   if (text.size() > kLongestCompared) return;
-  const std::optional<bool> acceptable = Acceptable(text, comma);
+  const std::optional<NumberParts> number = Parts(text, comma);
+  const std::optional<bool> acceptable = Acceptable(number);
   if (acceptable && *acceptable != value.has_value()) Fail();
+#if defined(__x86_64__)
+  if (number && ThroughLongDouble(*number) != value) Fail();
+#endif
 }
 
 }  // namespace
