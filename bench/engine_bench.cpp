@@ -66,7 +66,7 @@ void SamplingTick(benchmark::State& run) {
   engine::DrawSource source;
   QuietWindow window;
   engine::EngineContext context{state, source, window, "."};
-  state.DrawMode = static_cast<std::int32_t>(run.range(0));
+  state.DrawMode = static_cast<engine::DrawMode>(run.range(0));
   state.DrawBound = 1000;
   for (auto _ : run) engine::SamplingTick(context);
   benchmark::DoNotOptimize(state.LatestSlot);

@@ -27,13 +27,25 @@ class History {
   std::array<HistorySlot, kLastSlot + 1> slots_{};
 };
 
+// How the sampling tick finds its bound; the values are the original's 0..3.
+enum class DrawMode : std::int32_t {
+  FixedOrTime = 0,  // the bound Generate left, or the seconds the time follower copies
+  Mouse = 1,        // the mouse product
+  Combined = 2,     // mouse product / 10 + latest value + seconds
+  Key = 3,          // the key in the digits field, read every tick
+};
+
+// The acceptance speeds the mouse and combined methods force on every tick.
+inline constexpr std::int32_t kMouseSpeed = 100;
+inline constexpr std::int32_t kCombinedSpeed = 50;
+
 struct GeneratorState {
   engine::History History;  // qualified: the member shares the type's name
 
   std::int32_t LatestSlot = 0;
-  std::int32_t DrawMode = 0;  // 0 fixed or time, 1 mouse, 2 combined, 3 key
+  engine::DrawMode DrawMode = engine::DrawMode::FixedOrTime;  // qualified, as History
   std::int32_t DrawBound = 1;
-  std::int32_t Speed = 50;
+  std::int32_t Speed = 50;  // the speed field's start value
   std::int32_t TickRoll = 0;
   std::int32_t DigitCount = 0;
   std::int32_t DigitSteps = 0;

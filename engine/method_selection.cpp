@@ -16,6 +16,8 @@ constexpr std::string_view kTooMany = "#Многовато#";
 constexpr std::string_view kDigitsCaption = "Кол-во знаков";
 constexpr std::string_view kKeyCaption = "Введите ключ";
 
+// The most digits a count may ask for; the key method takes any number.
+constexpr std::int32_t kDigitCap = 9;
 // Multiplies the bound by ten once for every digit not yet applied. Any 32-bit value times
 // 10^32 is 0 modulo 2^32, so the loop ends after at most 32 steps whatever the count.
 void ApplyDigits(GeneratorState& state) {
@@ -48,7 +50,7 @@ void ChangeMethod(EngineContext& context) {
   if (method == kMethodByKey) {
     window.SetDigitsCaption(kKeyCaption);
     window.SetDigitsEnabled(true);
-    context.state.DrawMode = 3;
+    context.state.DrawMode = DrawMode::Key;
   } else {
     window.SetDigitsCaption(kDigitsCaption);
   }
@@ -59,7 +61,7 @@ void ValidateDigits(EngineContext& context) {
   GeneratorState& state = context.state;
   if (!window.DigitsEnabled()) return;
   state.DigitCount = TextToInt(window.DigitsText(), context.decimalSeparator);
-  if ((state.DigitCount >= 0 && state.DigitCount <= 9) || state.DrawMode == 3) {
+  if ((state.DigitCount >= 0 && state.DigitCount <= kDigitCap) || state.DrawMode == DrawMode::Key) {
     state.DrawBound = 1;
     state.DigitSteps = 0;
   } else {
@@ -74,22 +76,22 @@ void Generate(EngineContext& context) {
   ApplyDigits(state);
   const std::string method = window.MethodText();
   if (method == kMethodByMouse) {
-    state.DrawMode = 1;
+    state.DrawMode = DrawMode::Mouse;
     window.SetSampling(true);
   }
   if (method == kMethodBySetting) {
     window.SetSampling(true);
     if (state.DigitCount == 0) window.ShowDigitsPrompt();
     window.SetTimeFollower(false);
-    state.DrawMode = 0;
+    state.DrawMode = DrawMode::FixedOrTime;
   }
   if (method == kMethodByTime) {
     window.SetTimeFollower(true);
     window.SetSampling(true);
-    state.DrawMode = 0;
+    state.DrawMode = DrawMode::FixedOrTime;
   }
   if (method == kMethodCombined) {
-    state.DrawMode = 2;
+    state.DrawMode = DrawMode::Combined;
     window.SetSampling(true);
   }
   if (method == kMethodByKey) window.SetSampling(true);
@@ -97,6 +99,11 @@ void Generate(EngineContext& context) {
 
 void Stop(EngineContext& context) {
   context.window.SetSampling(false);
+}
+
+void CheckTimeFollower(EngineContext& context) {
+  const std::string method = context.window.MethodText();
+  if (method == kMethodByMouse || method == kMethodBySetting) context.window.SetTimeFollower(false);
 }
 
 }  // namespace engine

@@ -5,6 +5,13 @@
 
 namespace engine {
 
+namespace {
+
+// The acceptance roll is a percentage: a draw is kept when the last roll is below Speed.
+constexpr std::int32_t kRollRange = 100;
+
+}  // namespace
+
 void CountSecond(GeneratorState& state) {
   state.ElapsedSeconds = WrapAdd(state.ElapsedSeconds, 1);
 }
@@ -20,18 +27,18 @@ void TrackMouse(GeneratorState& state, std::int32_t x, std::int32_t y) {
 void SamplingTick(EngineContext& context) {
   GeneratorState& state = context.state;
   // A key that is not a number ends the tick here, before anything has changed.
-  if (state.DrawMode == 3) {
+  if (state.DrawMode == DrawMode::Key) {
     state.DrawBound = TextToInt(context.window.DigitsText(), context.decimalSeparator);
   }
-  if (state.DrawMode == 1) {
+  if (state.DrawMode == DrawMode::Mouse) {
     state.DrawBound = state.MouseProduct;
-    state.Speed = 100;
+    state.Speed = kMouseSpeed;
   }
-  if (state.DrawMode == 2) {
+  if (state.DrawMode == DrawMode::Combined) {
     state.DrawBound =
         WrapAdd(WrapAdd(state.MouseProduct / 10, state.History[state.LatestSlot].Value),
                 state.ElapsedSeconds);
-    state.Speed = 50;
+    state.Speed = kCombinedSpeed;
   }
   state.LastDraw = context.source.DrawBelow(state.DrawBound);
   if (state.TickRoll < state.Speed && state.DrawBound / 10 < state.LastDraw) {
@@ -40,7 +47,7 @@ void SamplingTick(EngineContext& context) {
     state.WriteLatestSlot(state.LastDraw, context.window.MethodText(), state.ElapsedSeconds);
     context.window.EnableHistoryButton();
   }
-  if (state.Speed > 0) state.TickRoll = context.source.DrawBelow(100);
+  if (state.Speed > 0) state.TickRoll = context.source.DrawBelow(kRollRange);
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ TEST_F(MethodSelectionTest, MethodChangeWritesInOrder) {
   struct Case {
     std::string_view method;
     Log writes;
-    std::int32_t drawMode;  // starting from 0
+    DrawMode drawMode;  // starting from FixedOrTime
   };
   const Log stopBoth = {"sampling off", "follower off"};
   const auto after = [&](Log rest) {
@@ -35,15 +35,16 @@ TEST_F(MethodSelectionTest, MethodChangeWritesInOrder) {
       {kMethodBySetting,
        after({"speed=Вводи !", "digits=Вводи !", "speed enabled", "digits enabled",
               "caption=Кол-во знаков"}),
-       0},                                        // both fields asked for
-      {kMethodByTime, after(fieldsUnused), 0},    // fields not used
-      {kMethodByMouse, after(fieldsUnused), 0},   // likewise
-      {kMethodCombined, after(fieldsUnused), 0},  // likewise
-      {kMethodByKey, after({"caption=Введите ключ", "digits enabled"}), 3},  // key mode
-      {"abc", after({"caption=Кол-во знаков"}), 0},                          // matches no method
-      {"по ключу", after({"caption=Кол-во знаков"}), 0},                     // case counts
-      {"По ключу ", after({"caption=Кол-во знаков"}), 0},  // every character counts
-      {"", after({"caption=Кол-во знаков"}), 0},           // emptied box
+       DrawMode::FixedOrTime},                                        // both fields asked for
+      {kMethodByTime, after(fieldsUnused), DrawMode::FixedOrTime},    // fields not used
+      {kMethodByMouse, after(fieldsUnused), DrawMode::FixedOrTime},   // likewise
+      {kMethodCombined, after(fieldsUnused), DrawMode::FixedOrTime},  // likewise
+      {kMethodByKey, after({"caption=Введите ключ", "digits enabled"}), DrawMode::Key},  // key mode
+      {"abc", after({"caption=Кол-во знаков"}), DrawMode::FixedOrTime},       // matches no method
+      {"по ключу", after({"caption=Кол-во знаков"}), DrawMode::FixedOrTime},  // case counts
+      {"По ключу ", after({"caption=Кол-во знаков"}),
+       DrawMode::FixedOrTime},                                        // every character counts
+      {"", after({"caption=Кол-во знаков"}), DrawMode::FixedOrTime},  // emptied box
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method);
@@ -63,20 +64,22 @@ TEST_F(MethodSelectionTest, GenerateStartsWhatTheMethodNeeds) {
   struct Case {
     std::string_view method;
     Log writes;  // starting with the time follower running and DrawMode 3
-    std::int32_t drawMode;
+    DrawMode drawMode;
   };
   const Case cases[] = {
-      {kMethodBySetting, {"sampling on", "digits prompt", "follower off"}, 0},  // no digits yet
-      {kMethodByTime, {"follower on", "sampling on"}, 0},                       // follows time
-      {kMethodByMouse, {"sampling on"}, 1},                                     // mouse mode
-      {kMethodCombined, {"sampling on"}, 2},                                    // combined mode
-      {kMethodByKey, {"sampling on"}, 3},                                       // mode kept
-      {"abc", {}, 3},                                                           // nothing starts
+      {kMethodBySetting,
+       {"sampling on", "digits prompt", "follower off"},
+       DrawMode::FixedOrTime},                                                 // no digits yet
+      {kMethodByTime, {"follower on", "sampling on"}, DrawMode::FixedOrTime},  // follows time
+      {kMethodByMouse, {"sampling on"}, DrawMode::Mouse},                      // mouse mode
+      {kMethodCombined, {"sampling on"}, DrawMode::Combined},                  // combined mode
+      {kMethodByKey, {"sampling on"}, DrawMode::Key},                          // mode kept
+      {"abc", {}, DrawMode::Key},                                              // nothing starts
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method);
     GeneratorState fresh;
-    fresh.DrawMode = 3;
+    fresh.DrawMode = DrawMode::Key;
     DrawSource draws;
     FakeMainWindow shown;
     shown.methodText = c.method;
@@ -172,7 +175,7 @@ TEST_F(MethodSelectionTest, KeyModeAcceptsAnyNumber) {
   chooseMethod(kMethodBySetting);
   type("77");
   EXPECT_EQ(window.digitsText, "77");
-  EXPECT_EQ(state.DrawMode, 3);
+  EXPECT_EQ(state.DrawMode, DrawMode::Key);
 }
 
 TEST_F(MethodSelectionTest, SpeedThatIsNotANumberChangesNothing) {
@@ -214,7 +217,7 @@ TEST_F(MethodSelectionTest, CombinedThenSetting) {
   window.speedText = "80";
   Generate(context);
   EXPECT_EQ(state.Speed, 80);
-  EXPECT_EQ(state.DrawMode, 0);
+  EXPECT_EQ(state.DrawMode, DrawMode::FixedOrTime);
 }
 
 TEST_F(MethodSelectionTest, StopLeavesTheTimeFollowerRunning) {
@@ -224,6 +227,31 @@ TEST_F(MethodSelectionTest, StopLeavesTheTimeFollowerRunning) {
   Stop(context);
   EXPECT_EQ(window.log, Log{"sampling off"});
   EXPECT_TRUE(window.timeFollower);
+}
+
+TEST_F(MethodSelectionTest, RefreshStopsTheTimeFollowerOnlyUnderMouseAndSetting) {
+  struct Case {
+    std::string_view method;
+    Log writes;  // with the follower running
+  };
+  const Case cases[] = {
+      {kMethodByMouse, {"follower off"}},    // no use for the seconds
+      {kMethodBySetting, {"follower off"}},  // likewise
+      {kMethodByTime, {}},                   // the follower's own method
+      {kMethodCombined, {}},                 // left running, as the original did
+      {kMethodByKey, {}},                    // likewise
+      {"по движениям", {}},                  // exact texts only: case counts
+      {"", {}},                              // emptied box
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    window.methodText = c.method;
+    window.timeFollower = true;
+    window.log.clear();
+    CheckTimeFollower(context);
+    EXPECT_EQ(window.log, c.writes);
+    EXPECT_EQ(window.timeFollower, c.writes.empty());
+  }
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(SamplingTickTest, KeyModeDrawsBelowTheKeyEveryTick) {
   chooseMethod(kMethodByKey);
   type("500");
   Generate(context);
-  ASSERT_EQ(state.DrawMode, 3);
+  ASSERT_EQ(state.DrawMode, DrawMode::Key);
   ASSERT_TRUE(window.sampling);
   for (int i = 0; i < 300; ++i) {
     const std::int32_t before = state.LatestSlot;
@@ -172,7 +172,7 @@ TEST_F(SamplingTickTest, MouseModeUsesTheProductAtFullSpeed) {
   TrackMouse(state, 100, 50);
   chooseMethod(kMethodByMouse);
   Generate(context);
-  ASSERT_EQ(state.DrawMode, 1);
+  ASSERT_EQ(state.DrawMode, DrawMode::Mouse);
   state.Speed = 3;
   for (int i = 0; i < 50; ++i) {
     const std::int32_t before = state.LatestSlot;
@@ -209,7 +209,7 @@ TEST_F(SamplingTickTest, CombinedBoundWraps) {
     fresh.MouseProduct = c.mouse;
     fresh.ElapsedSeconds = c.seconds;
     Generate(tick);
-    ASSERT_EQ(fresh.DrawMode, 2);
+    ASSERT_EQ(fresh.DrawMode, DrawMode::Combined);
     fresh.Speed = 7;
     SamplingTick(tick);
     EXPECT_EQ(fresh.DrawBound, c.bound);

@@ -45,37 +45,38 @@ bool OneOf(std::int32_t value, const std::vector<std::int32_t>& allowed) {
 // the follower's first beat, what Generate left.
 std::vector<std::int32_t> BoundsInForce(const Before& b, const engine::GeneratorState& s) {
   switch (b.DrawMode) {
-    case 1:
+    case engine::DrawMode::Mouse:
       return {s.MouseProduct};
-    case 2: {
+    case engine::DrawMode::Combined: {
       const std::int32_t base = engine::WrapAdd(s.MouseProduct / 10, b.LatestValue);
       return {engine::WrapAdd(base, b.ElapsedSeconds), engine::WrapAdd(base, s.ElapsedSeconds)};
     }
-    case 3:
+    case engine::DrawMode::Key:
       return {s.DrawBound};
-    default:
-      if (b.followerRunning)
-        return {b.DrawBound, s.ElapsedSeconds, engine::WrapAdd(s.ElapsedSeconds, -1)};
-      return {b.DrawBound};
+    case engine::DrawMode::FixedOrTime:
+      break;
   }
+  if (b.followerRunning)
+    return {b.DrawBound, s.ElapsedSeconds, engine::WrapAdd(s.ElapsedSeconds, -1)};
+  return {b.DrawBound};
 }
 
 // What DrawBound may hold after the step when the tick drew below `bound`.
 std::vector<std::int32_t> BoundsAfter(const Before& b, const engine::GeneratorState& s,
                                       std::int32_t bound) {
-  if (b.DrawMode == 0 && b.followerRunning)
+  if (b.DrawMode == engine::DrawMode::FixedOrTime && b.followerRunning)
     return {bound, s.ElapsedSeconds, engine::WrapAdd(s.ElapsedSeconds, -1)};
   return {bound};
 }
 
 std::string Describe(const Before& b, const engine::GeneratorState& s, const Raws& raws) {
   std::ostringstream out;
-  out << "mode " << b.DrawMode << ", bound " << b.DrawBound << " -> " << s.DrawBound << ", speed "
-      << b.Speed << " -> " << s.Speed << ", roll " << b.TickRoll << " -> " << s.TickRoll
-      << ", last draw " << b.LastDraw << " -> " << s.LastDraw << ", latest slot " << b.LatestSlot
-      << " -> " << s.LatestSlot << ", seconds " << b.ElapsedSeconds << " -> " << s.ElapsedSeconds
-      << ", mouse " << s.MouseProduct << ", follower " << b.followerRunning << ", raws taken "
-      << raws.count;
+  out << "mode " << static_cast<int>(b.DrawMode) << ", bound " << b.DrawBound << " -> "
+      << s.DrawBound << ", speed " << b.Speed << " -> " << s.Speed << ", roll " << b.TickRoll
+      << " -> " << s.TickRoll << ", last draw " << b.LastDraw << " -> " << s.LastDraw
+      << ", latest slot " << b.LatestSlot << " -> " << s.LatestSlot << ", seconds "
+      << b.ElapsedSeconds << " -> " << s.ElapsedSeconds << ", mouse " << s.MouseProduct
+      << ", follower " << b.followerRunning << ", raws taken " << raws.count;
   for (int k = 0; k < raws.count; ++k) out << (k ? ", " : " (") << raws.values[k];
   if (raws.count > 0) out << ")";
   return out.str();
@@ -155,15 +156,15 @@ Verdict AuditTimeStep(const Before& b, const After& after) {
     if (s.LastDraw != b.LastDraw && !silentTick) return fail("LastDraw changed without drawing");
     if (s.Speed != b.Speed) return fail("Speed changed without a tick");
     std::vector<std::int32_t> resting = BoundsAfter(b, s, b.DrawBound);
-    if (b.DrawMode == 3 && silentTick) resting.push_back(0);
+    if (b.DrawMode == engine::DrawMode::Key && silentTick) resting.push_back(0);
     if (!OneOf(s.DrawBound, resting)) return fail("DrawBound changed without a tick");
     return verdict;
   }
   if (raws.count < 0 || raws.count > 2) return fail("the draw source moved beyond one tick");
 
   std::int32_t speed = b.Speed;
-  if (b.DrawMode == 1) speed = 100;
-  if (b.DrawMode == 2) speed = 50;
+  if (b.DrawMode == engine::DrawMode::Mouse) speed = engine::kMouseSpeed;
+  if (b.DrawMode == engine::DrawMode::Combined) speed = engine::kCombinedSpeed;
   if (s.Speed != speed) return fail("Speed is not the one the method uses");
   std::string why;
   for (const std::int32_t bound : bounds) {

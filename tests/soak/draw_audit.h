@@ -17,7 +17,7 @@ namespace soak {
 // What the step could change, read just before it.
 struct Before {
   engine::DrawSource source;  // a copy: the shadow the step is checked against
-  std::int32_t DrawMode = 0;
+  engine::DrawMode DrawMode = engine::DrawMode::FixedOrTime;
   std::int32_t DrawBound = 0;
   std::int32_t Speed = 0;
   std::int32_t TickRoll = 0;
