@@ -21,6 +21,8 @@ TForm1* Form1 = nullptr;
 namespace {
 
 constexpr int kClosedWidth = 391;
+// The opening slide stops at the first width of 554 or more. Steps of 2 from 391 skip 554,
+// so the panel opens to 555, as the original's did.
 constexpr int kOpenWidthTest = 554;
 
 const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
@@ -69,6 +71,7 @@ void TForm1::buildControls() {
   Label5 = new Label(this, "Label5", QPoint(8, 72), QStringLiteral("Время"));
   Label8 = new Label(this, "Label8", QPoint(88, 72), QStringLiteral("Label8"));
   Label6 = new Label(this, "Label6", QPoint(8, 96), QStringLiteral("Всего RND"));
+  // Label9 starts with "Label8" as in the original; the first refresh overwrites it.
   Label9 = new Label(this, "Label9", QPoint(88, 96), QStringLiteral("Label8"));
   SpeedButton8 = new SpeedButton(this, "SpeedButton8", {3, 136, 81, 25}, "Super RND");
   Edit5 = new Edit(this, "Edit5", {88, 136, 113, 25});
@@ -96,12 +99,10 @@ void TForm1::buildControls() {
   Edit1 = new Edit(this, "Edit1", {408, 80, 81, 21});
   Label4 = new Label(this, "Label4", QPoint(416, 113), QStringLiteral("Способ"));
   Bevel4 = new Bevel(this, "Bevel4", {392, 112, 137, 42}, BevelShape::Lowered);
-  ComboBox1 = new platform::ComboBox(
-      this, "ComboBox1", {408, 128, 105, 21},
-      {QStringLiteral("Комби"), QStringLiteral("По времени"), QStringLiteral("По движениям"),
-       QStringLiteral("По ключу"), QStringLiteral("По установке")},
-      true);
-  ComboBox1->setCurrentIndex(ComboBox1->findText(QStringLiteral("По установке")));
+  QStringList methods;
+  for (const std::string_view name : engine::kMethodNames) methods.append(ui::ToQString(name));
+  ComboBox1 = new platform::ComboBox(this, "ComboBox1", {408, 128, 105, 21}, methods, true);
+  ComboBox1->setCurrentIndex(ComboBox1->findText(ui::ToQString(engine::kMethodBySetting)));
   platform::SetLook(ComboBox1, {11}, kPurple);
 
   // Frames lie beneath every other control, stacked among themselves in creation order, so
@@ -213,20 +214,11 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::Timer2Timer() {
-  static const QString byMouse = ui::ToQString(engine::kMethodByMouse);
-  static const QString bySetting = ui::ToQString(engine::kMethodBySetting);
-  const QString method = ComboBox1->text();
-  if (method == byMouse || method == bySetting) Timer3->setEnabled(false);
-  state_.ViewerNumber = viewerNumber_.get(Form3->Edit1->text(), [this](const QString& text) {
-    return engine::TextToInt(ui::ToUtf8(text), context_.decimalSeparator);
-  });
-  const engine::HistorySlot& slot = state_.History[state_.ViewerNumber];
-  Label8->setText(secondsText_.get(state_.ElapsedSeconds, NumberText));
-  Label9->setText(latestText_.get(state_.LatestSlot, NumberText));
-  Form3->Edit4->setText(slotMethodText_.get(slot.Method, ui::ToQString));
-  Form3->Edit5->setText(slotSecondsText_.get(slot.Seconds, NumberText));
-  Form3->Edit3->setText(latestText_.get(state_.LatestSlot, NumberText));
-  Form3->Edit2->setText(slotValueText_.get(slot.Value, NumberText));
+  engine::CheckTimeFollower(context_);
+  state_.ViewerNumber = Form3->EntryNumber();
+  Label8->setText(NumberText(state_.ElapsedSeconds));
+  Label9->setText(NumberText(state_.LatestSlot));
+  Form3->ShowSlot(state_.History[state_.ViewerNumber], state_.LatestSlot);
 }
 
 void TForm1::Timer3Timer() {
@@ -241,6 +233,7 @@ void TForm1::vitTimer() {
     vit->setEnabled(false);
     state_.OptionsOpen = 1;
   } else {
+    // Two 1-px steps per event, as the original took them, not one step of 2.
     setOuterWidth(outerWidth() + 1);
     setOuterWidth(outerWidth() + 1);
   }
@@ -251,6 +244,7 @@ void TForm1::vtTimer() {
     vt->setEnabled(false);
     state_.OptionsOpen = 0;
   } else {
+    // Two 1-px steps per event, as on the way out.
     setOuterWidth(outerWidth() - 1);
     setOuterWidth(outerWidth() - 1);
   }
@@ -315,6 +309,5 @@ std::string TForm1::AskReportNumber(std::string_view caption, std::string_view p
 }
 
 void TForm1::ShowReport(std::string_view text) {
-  Form4->Label1->setText(ui::ToQString(text));
-  Form4->showOrRaise();
+  Form4->ShowReport(ui::ToQString(text));
 }

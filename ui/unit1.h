@@ -13,7 +13,6 @@
 #include "platform/form.h"
 #include "platform/timer.h"
 #include "platform/timer_service.h"
-#include "ui/last_conversion.h"
 
 class TForm1 : public platform::Form, public engine::MainWindowControls {
   Q_OBJECT
@@ -104,13 +103,6 @@ class TForm1 : public platform::Form, public engine::MainWindowControls {
 
   engine::GeneratorState& state_;
   engine::EngineContext context_;
-  // The refresh tick's conversions; most ticks find the same texts and numbers as the last.
-  ui::LastConversion<QString, std::int32_t> viewerNumber_;
-  ui::LastConversion<std::int32_t, QString> secondsText_;
-  ui::LastConversion<std::int32_t, QString> latestText_;
-  ui::LastConversion<std::string, QString> slotMethodText_;
-  ui::LastConversion<std::int32_t, QString> slotSecondsText_;
-  ui::LastConversion<std::int32_t, QString> slotValueText_;
 };
 
 extern TForm1* Form1;

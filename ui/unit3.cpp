@@ -1,6 +1,7 @@
 #include "ui/unit3.h"
 
 #include "engine/text_conversion.h"
+#include "engine/wrapping.h"
 #include "platform/connect_click.h"
 #include "platform/style.h"
 #include "ui/unit1.h"
@@ -14,9 +15,8 @@ const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kBlack(0x00, 0x00, 0x00);
 
-// Next and Back have no bounds; stepping past the 32-bit range wraps.
-std::int32_t Step(std::int32_t n, std::int32_t by) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(n) + static_cast<std::uint32_t>(by));
+QString NumberText(std::int32_t value) {
+  return ui::ToQString(engine::IntToText(value));
 }
 
 }  // namespace
@@ -48,6 +48,7 @@ TForm3::TForm3(platform::TimerService& timers, platform::ErrorGuard& guard,
   Label2 = label("Label2", {8, 8}, QStringLiteral("Всего сгенерированно"));
   Edit3 = field("Edit3", {208, 8, 81, 24});
   Edit3->setEnabled(false);
+  // The third letter of "Ноmер" is a Latin m, as in the original.
   Label1 = label("Label1", {8, 40}, QStringLiteral("Ноmер нужного числа"));
   Edit1 = field("Edit1", {208, 40, 81, 24}, QStringLiteral("1"));
   Label3 = label("Label3", {8, 72}, QStringLiteral("Случайное число"));
@@ -86,20 +87,28 @@ void TForm3::FormCreate() {
   setLeft(Form1->left() - outerWidth());
 }
 
-std::int32_t TForm3::entryNumber() const {
+std::int32_t TForm3::EntryNumber() const {
   return engine::TextToInt(ui::ToUtf8(Edit1->text()), decimalSeparator_);
 }
 
-void TForm3::Edit1Change() {
-  entryNumber();
+void TForm3::ShowSlot(const engine::HistorySlot& slot, std::int32_t latestSlot) {
+  Edit4->setText(ui::ToQString(slot.Method));
+  Edit5->setText(NumberText(slot.Seconds));
+  Edit3->setText(NumberText(latestSlot));
+  Edit2->setText(NumberText(slot.Value));
 }
 
+void TForm3::Edit1Change() {
+  EntryNumber();
+}
+
+// Next and Back have no bounds; stepping past the 32-bit range wraps.
 void TForm3::SpeedButton1Click() {
-  Edit1->setText(ui::ToQString(engine::IntToText(Step(entryNumber(), 1))));
+  Edit1->setText(NumberText(engine::WrapAdd(EntryNumber(), 1)));
 }
 
 void TForm3::SpeedButton2Click() {
-  Edit1->setText(ui::ToQString(engine::IntToText(Step(entryNumber(), -1))));
+  Edit1->setText(NumberText(engine::WrapAdd(EntryNumber(), -1)));
 }
 
 void TForm3::Button3Click() {
@@ -113,5 +122,5 @@ void TForm3::Button3Click() {
 
 void TForm3::Timer1Timer() {
   const std::int32_t latest = engine::TextToInt(ui::ToUtf8(Edit3->text()), decimalSeparator_);
-  Edit1->setText(ui::ToQString(engine::IntToText(latest)));
+  Edit1->setText(NumberText(latest));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // TForm3 is the history viewer: the slot-number field with Next, Back and the follow toggle.
-// It does not fill its own value, method and seconds fields; the main window's refresh tick
-// does, from the number in Edit1.
+// The main window's refresh tick asks it for its entry's number and has it show that slot;
+// it reads no generator state of its own beyond the follow flag.
 
 #include <string>
 
@@ -33,6 +33,11 @@ class TForm3 : public platform::Form {
   platform::PushButton* Button3;
   platform::Timer* Timer1;
 
+  // The number in the entry field (Edit1); throws the conversion error when it is none.
+  std::int32_t EntryNumber() const;
+  // Shows a slot's method, seconds and value, and the latest slot's number, in that order.
+  void ShowSlot(const engine::HistorySlot& slot, std::int32_t latestSlot);
+
   void FormCreate();
   void Edit1Change();
   void SpeedButton1Click();
@@ -41,8 +46,6 @@ class TForm3 : public platform::Form {
   void Timer1Timer();
 
  private:
-  std::int32_t entryNumber() const;
-
   engine::GeneratorState& state_;
   std::string decimalSeparator_;
 };

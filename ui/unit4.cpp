@@ -16,6 +16,11 @@ TForm4::TForm4(platform::ErrorGuard& guard)
   platform::ConnectClick(guard, SpeedButton1, this, &TForm4::SpeedButton1Click);
 }
 
+void TForm4::ShowReport(const QString& text) {
+  Label1->setText(text);
+  showOrRaise();
+}
+
 void TForm4::SpeedButton1Click() {
   hide();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// TForm4 is the report window: one fixed label that the report fills and an OK button that
-// hides the window. It composes nothing itself.
+// TForm4 is the report window: one fixed label that shows the report it is given and an OK
+// button that hides the window. It composes nothing itself.
 
 #include "platform/controls.h"
 #include "platform/error_guard.h"
@@ -13,6 +13,9 @@ class TForm4 : public platform::Form {
 
   platform::Label* Label1;
   platform::SpeedButton* SpeedButton1;
+
+  // Replaces the text and shows (or raises) the window.
+  void ShowReport(const QString& text);
 
   void SpeedButton1Click();
 };
