@@ -3,6 +3,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QWindow>
+
+#include "platform/x11_window.h"
 
 namespace platform {
 
@@ -17,7 +20,8 @@ Qt::WindowFlags flagsFor(Frame frame, bool isMain) {
     case Frame::ToolWindowWithClose:
       return flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     case Frame::None:
-      return flags | Qt::FramelessWindowHint;
+      return flags | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+             Qt::WindowStaysOnTopHint;
   }
   return flags;
 }
@@ -25,49 +29,80 @@ Qt::WindowFlags flagsFor(Frame frame, bool isMain) {
 }  // namespace
 
 Form::Form(Frame frame, const QString& caption, QSize clientSize, QPoint position, bool isMain)
-    : QWidget(nullptr, flagsFor(frame, isMain)), isMain_(isMain) {
+    : QWidget(nullptr, flagsFor(frame, isMain)), frame_(frame), isMain_(isMain) {
+  if (frame == Frame::None) setAttribute(Qt::WA_ShowWithoutActivating);
   setWindowTitle(caption);
   setFixedSize(clientSize);
-  move(position);  // a window's pos() is that of its frame
+  placeAt(position);
   setMouseTracking(true);
 }
 
+QMargins Form::frame() const {
+  const QWindow* window = windowHandle();
+  return window ? window->frameMargins() : QMargins();
+}
+
 int Form::left() const {
-  return frameGeometry().x();
+  return askedPosition_ ? askedPosition_->x() : geometry().x() - frame().left();
 }
 int Form::top() const {
-  return frameGeometry().y();
+  return askedPosition_ ? askedPosition_->y() : geometry().y() - frame().top();
 }
 int Form::outerWidth() const {
-  return frameGeometry().width();
+  const QMargins f = frame();
+  return width() + f.left() + f.right();
 }
 int Form::outerHeight() const {
-  return frameGeometry().height();
+  const QMargins f = frame();
+  return height() + f.top() + f.bottom();
 }
 
 void Form::setLeft(int left) {
-  move(left, top());
+  placeAt(QPoint(left, top()));
 }
 void Form::setTop(int top) {
-  move(left(), top);
+  placeAt(QPoint(left(), top));
 }
 
 void Form::setOuterWidth(int width) {
   askedOuterWidth_ = width;
-  keepOuterWidth();
+  applyAskedGeometry();
 }
 
-void Form::keepOuterWidth() {
-  if (!askedOuterWidth_) return;
-  const int frameWidth = frameGeometry().width() - width();
-  setFixedWidth(std::max(0, *askedOuterWidth_ - frameWidth));
+void Form::placeAt(QPoint outerTopLeft) {
+  if (!testAttribute(Qt::WA_WState_Created)) {
+    // Before the native window exists Qt hands the place to the window manager as the
+    // frame's, and the manager puts the frame there.
+    move(outerTopLeft);
+  }
+  askedPosition_ = outerTopLeft;
+  applyAskedGeometry();
+}
+
+// Places the client area inside the frame as far as the frame is known. Once it is known
+// the asked place is done with, so that a window the user moved stays where it was put.
+void Form::applyAskedGeometry() {
+  const QMargins f = frame();
+  if (askedOuterWidth_) setFixedWidth(std::max(0, *askedOuterWidth_ - f.left() - f.right()));
+  if (!askedPosition_ || !testAttribute(Qt::WA_WState_Created)) return;
+  const QPoint client = *askedPosition_ + QPoint(f.left(), f.top());
+  if (geometry().topLeft() != client) setGeometry(QRect(client, size()));
+  if (!f.isNull()) askedPosition_.reset();
 }
 
 void Form::showOrRaise() {
   show();
   raise();
   // A frameless pop-up only informs; it must not take the keyboard from the window in use.
-  if (!(windowFlags() & Qt::FramelessWindowHint)) activateWindow();
+  if (frame_ != Frame::None) activateWindow();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+  // A window manager frames a window before it maps it, so the frame is known by the time the
+  // window is exposed; Qt may not move the client area, and then no move event follows.
+  if (watched == windowHandle() && event->type() == QEvent::Expose)
+    QMetaObject::invokeMethod(this, &Form::applyAskedGeometry, Qt::QueuedConnection);
+  return QWidget::eventFilter(watched, event);
 }
 
 void Form::mouseMoveEvent(QMouseEvent* event) {
@@ -77,9 +112,28 @@ void Form::mouseMoveEvent(QMouseEvent* event) {
 
 void Form::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  // A window manager frames a window only after it is first shown, and Qt learns the frame
-  // with the move that follows; the outer width asked for before then is made good here.
-  keepOuterWidth();
+  // Qt learns the frame with the move that follows the framing.
+  applyAskedGeometry();
+}
+
+void Form::showEvent(QShowEvent* event) {
+  // The native window exists now and is not yet mapped: the window manager reads these
+  // properties when it frames the window.
+  writeWindowManagerHints();
+  windowHandle()->removeEventFilter(this);
+  windowHandle()->installEventFilter(this);
+  QWidget::showEvent(event);
+}
+
+void Form::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowTitleChange && testAttribute(Qt::WA_WState_Created))
+    writeWindowManagerHints();
+}
+
+void Form::writeWindowManagerHints() {
+  if (frame_ == Frame::ToolWindow) x11::AllowClosingWithoutButtons(*this);
+  if (windowTitle().isEmpty()) x11::WriteEmptyTitle(*this);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,8 @@
 // its close button) or no frame, placed by outer geometry in screen pixels. Closing the main
 // form ends the program; closing any other form only hides it. Pointer moves over the bare
 // client area (and over disabled labels, frames and speed buttons) arrive as mouseMoved.
+// A frameless form is a strip that only informs: it never takes the keyboard focus and stays
+// above the other windows while it is shown.
 
 #include <QPoint>
 #include <QSize>
@@ -23,15 +25,17 @@ class Form : public QWidget {
   // clientSize and position as designed; position is the outer top-left on the screen.
   Form(Frame frame, const QString& caption, QSize clientSize, QPoint position, bool isMain);
 
-  // Outer geometry, frame included, in screen pixels.
+  // Outer geometry, frame included, in screen pixels. A place asked for and not yet made
+  // good on the frame reads as asked.
   int left() const;
   int top() const;
   int outerWidth() const;
   int outerHeight() const;
+  // A window manager frames a window only once it is shown, and Qt learns the frame a little
+  // later still. A place or an outer width asked for before then is kept and applied to the
+  // frame as soon as it is known; the outer width is kept for good.
   void setLeft(int left);
   void setTop(int top);
-  // Changes the client width so the outer width becomes `width`. Asked before the window
-  // manager has framed the window, the width is kept once the frame is known.
   void setOuterWidth(int width);
 
   // Shows the form, or raises it when it is already shown.
@@ -45,15 +49,25 @@ class Form : public QWidget {
   void mouseMoved(int x, int y);
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void keepOuterWidth();
+  // The frame's widths around the client area, as far as they are known (none before the
+  // window manager has framed the window, and none for a frameless form).
+  QMargins frame() const;
+  void placeAt(QPoint outerTopLeft);
+  void applyAskedGeometry();
+  void writeWindowManagerHints();
 
+  Frame frame_;
   bool isMain_;
-  std::optional<int> askedOuterWidth_;  // the outer width the program set last
+  std::optional<QPoint> askedPosition_;  // until the frame is known
+  std::optional<int> askedOuterWidth_;   // the outer width the program set last
 };
 
 }  // namespace platform

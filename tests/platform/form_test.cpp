@@ -19,7 +19,7 @@ TEST(Form, FramesByKind) {
     bool isMain;
     bool tool;  // no task-bar entry of its own
     bool closeButton;
-    bool frameless;
+    bool frameless;  // also never takes the focus, and stays above the other windows
   };
   const Case cases[] = {
       {Frame::ToolWindow, true, false, false, false},          // the main window
@@ -27,12 +27,17 @@ TEST(Form, FramesByKind) {
       {Frame::ToolWindow, false, true, false, false},
       {Frame::None, false, true, false, true},  // the pop-up
   };
+  // The offscreen platform activates every window it shows, so whether the pop-up takes the
+  // focus is checked under a window manager (tests/e2e), here only what it asks for.
   for (const Case& c : cases) {
     Form form(c.frame, "F", QSize(100, 50), QPoint(0, 0), c.isMain);
     const Qt::WindowFlags flags = form.windowFlags();
     EXPECT_EQ((flags & Qt::WindowType_Mask) == Qt::Tool, c.tool);
     EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.closeButton);
     EXPECT_EQ(flags.testFlag(Qt::FramelessWindowHint), c.frameless);
+    EXPECT_EQ(flags.testFlag(Qt::WindowDoesNotAcceptFocus), c.frameless);
+    EXPECT_EQ(form.testAttribute(Qt::WA_ShowWithoutActivating), c.frameless);
+    EXPECT_EQ(flags.testFlag(Qt::WindowStaysOnTopHint), c.frameless);
     EXPECT_EQ(form.minimumSize(), form.maximumSize());  // fixed size
   }
 }

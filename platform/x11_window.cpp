@@ -1,0 +1,103 @@
+#include "platform/x11_window.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace platform::x11 {
+
+namespace {
+
+xcb_connection_t* Connection() {
+  if (QGuiApplication::platformName() != u"xcb") return nullptr;
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
+  const auto cookie =
+      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+  if (!reply) return XCB_ATOM_NONE;
+  const xcb_atom_t atom = reply->atom;
+  std::free(reply);
+  return atom;
+}
+
+// The fields of _MOTIF_WM_HINTS, as Motif's window manager defined them.
+constexpr std::uint32_t kHintsFunctions = 1u << 0;
+constexpr std::uint32_t kHintsDecorations = 1u << 1;
+constexpr std::uint32_t kFunctionMove = 1u << 2;
+constexpr std::uint32_t kFunctionClose = 1u << 5;
+constexpr std::uint32_t kDecorationBorder = 1u << 1;
+constexpr std::uint32_t kDecorationTitle = 1u << 3;
+
+// The value of a window's property, empty when it has none.
+std::string Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                     xcb_atom_t type) {
+  const auto cookie = xcb_get_property(connection, 0, window, property, type, 0, 256);
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+  if (!reply) return {};
+  std::string value(static_cast<const char*>(xcb_get_property_value(reply)),
+                    static_cast<size_t>(xcb_get_property_value_length(reply)));
+  std::free(reply);
+  return value;
+}
+
+// The running window manager's name as it announces it (EWMH), lower case.
+std::string WindowManagerName(xcb_connection_t* connection) {
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const std::string check =
+      Property(connection, root, Atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+  if (check.size() != sizeof(xcb_window_t)) return {};
+  xcb_window_t manager = 0;
+  std::memcpy(&manager, check.data(), sizeof manager);
+  std::string name = Property(connection, manager, Atom(connection, "_NET_WM_NAME"),
+                              Atom(connection, "UTF8_STRING"));
+  std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+  return name;
+}
+
+// Managers that close any window by its close key whatever its hints say. There a title bar
+// without buttons keeps Qt's hints: xfwm4 would draw a close button for the close function.
+bool ClosesEveryWindow(const std::string& manager) {
+  return manager == "xfwm4" || manager == "openbox";
+}
+
+}  // namespace
+
+void AllowClosingWithoutButtons(QWidget& window) {
+  xcb_connection_t* connection = Connection();
+  if (!connection || ClosesEveryWindow(WindowManagerName(connection))) return;
+  const xcb_atom_t hints = Atom(connection, "_MOTIF_WM_HINTS");
+  // Border and title, no menu, minimise or maximise; moving and closing. The size is fixed
+  // through the size hints already. GNOME's managers draw a close button whenever closing is
+  // allowed: there closing wins over the bare title bar.
+  const std::array<std::uint32_t, 5> value{kHintsFunctions | kHintsDecorations,
+                                           kFunctionMove | kFunctionClose,
+                                           kDecorationBorder | kDecorationTitle, 0, 0};
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+                      hints, hints, 32, value.size(), value.data());
+  xcb_flush(connection);
+}
+
+void WriteEmptyTitle(QWidget& window) {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, Atom(connection, "_NET_WM_NAME"),
+                      Atom(connection, "UTF8_STRING"), 8, 0, nullptr);
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                      0, nullptr);
+  xcb_flush(connection);
+}
+
+}  // namespace platform::x11

@@ -1,0 +1,22 @@
+#pragma once
+// These functions write the X11 properties of a top-level window where Qt writes them
+// differently from what this program needs. On any other platform (Wayland, offscreen) they
+// do nothing. Call them once the native window exists and again whenever Qt may have
+// rewritten the property.
+
+#include <QWidget>
+
+namespace platform::x11 {
+
+// A title bar without buttons that the window manager may still close (Alt+F4, the window
+// menu, a task bar's Close). For such a title bar Qt leaves the close function out of
+// _MOTIF_WM_HINTS, and GNOME's managers then refuse to close the window; they also draw a
+// close button for the close function, and closing wins. Managers that close every window
+// whatever its hints (xfwm4, openbox) keep Qt's hints, so xfwm4 draws no close button.
+void AllowClosingWithoutButtons(QWidget& window);
+
+// An empty _NET_WM_NAME and WM_NAME for a window whose title is empty; Qt writes the
+// application's name into _NET_WM_NAME instead.
+void WriteEmptyTitle(QWidget& window);
+
+}  // namespace platform::x11
