@@ -1,7 +1,6 @@
 #include "platform/application.h"
 
 #include <QFileInfo>
-#include <exception>
 
 namespace platform {
 
@@ -35,12 +34,9 @@ Application::~Application() = default;
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
-  } catch (const std::exception& error) {
-    ++lastNetCatches_;
-    if (guard_) guard_->showError(QString::fromUtf8(error.what()));
   } catch (...) {
     ++lastNetCatches_;
-    if (guard_) guard_->showError(QStringLiteral("Unknown error"));
+    if (guard_) guard_->showError(CurrentExceptionMessage());
   }
   return false;
 }

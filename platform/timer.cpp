@@ -14,7 +14,7 @@ Timer::~Timer() {
 }
 
 void Timer::onTimeout(std::function<void()> handler) {
-  handler_ = std::move(handler);
+  handler_ = std::make_shared<Handler>(Handler{.run = std::move(handler)});
 }
 
 void Timer::setEnabled(bool enabled) {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -28,7 +29,12 @@ class Timer : public QObject {
   int interval_;
   bool enabled_ = false;
   qint64 due_ = 0;
-  std::function<void()> handler_;
+  // Shared with a firing under way, which may outlive the timer when the handler destroys it.
+  struct Handler {
+    std::function<void()> run;
+    bool failing = false;  // shown an error and not run cleanly since
+  };
+  std::shared_ptr<Handler> handler_;
 };
 
 }  // namespace platform

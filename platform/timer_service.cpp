@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include <QPointer>
-
 #include "platform/error_guard.h"
 #include "platform/timer.h"
 
@@ -39,7 +37,6 @@ void TimerService::add(Timer* timer) {
 
 void TimerService::remove(Timer* timer) {
   std::erase(timers_, timer);
-  guard_.forget(timer);
   if (timer->enabled_) rearm();
 }
 
@@ -73,11 +70,8 @@ void TimerService::fire(Timer* timer, qint64 at) {
   if (next <= at) next += ((at - next) / period + 1) * period;  // late: skip, never burst
   timer->due_ = next;
   rearm();
-  const std::function<void()> handler = timer->handler_;  // survives the timer's destruction
-  if (!handler) return;
-  const QPointer<Timer> alive(timer);
-  guard_.runPeriodic(timer, handler);
-  if (!alive) guard_.forget(timer);  // a later timer at this address starts clean
+  const std::shared_ptr<Timer::Handler> handler = timer->handler_;  // outlives the timer
+  if (handler) guard_.runPeriodic(handler->failing, handler->run);
 }
 
 void TimerService::advance(qint64 ms) {

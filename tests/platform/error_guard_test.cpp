@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "tests/support/modal.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/shown_boxes.h"
 
 namespace {
 
@@ -96,15 +97,16 @@ support::ModalAnswer answerAfter(const std::function<void()>& during) {
 
 TEST(ErrorGuardBox, NothingIsShownWhileABoxIsOpenButLaterErrorsShowAgain) {
   ErrorGuard guard(QStringLiteral("t"));
-  const int timer = 0;
+  const support::ShownBoxes boxes(guard);
+  bool timerFailing = false;
   // The inner errors come up inside the first box's loop, as a timer's would.
   const auto answer = answerAfter([&] {
     guard.run([] { fail("second"); });
-    guard.runPeriodic(&timer, [] { fail("third"); });
+    guard.runPeriodic(timerFailing, [] { fail("third"); });
   });
   guard.run([] { fail("first"); });
   EXPECT_TRUE(answer.answered());
-  EXPECT_EQ(guard.shownMessages(), QStringList{QStringLiteral("first.")});
+  EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("first.")});
 
   // A button, a field or the mouse failing the same way again shows again.
   const auto again = AcceptErrorBox([&] { guard.run([] { fail("first"); }); });
@@ -113,10 +115,10 @@ TEST(ErrorGuardBox, NothingIsShownWhileABoxIsOpenButLaterErrorsShowAgain) {
 
 TEST(ErrorGuardStorm, APeriodicSourceShowsOnceUntilItRunsCleanly) {
   ErrorGuard guard(QStringLiteral("t"));
-  const int key = 0;
-  const int other = 0;
+  bool key = false;
+  bool other = false;
   struct Step {
-    const void* source;
+    bool* failing;
     const char* failure;  // null: the handler succeeds
     bool boxExpected;
   };
@@ -132,7 +134,7 @@ TEST(ErrorGuardStorm, APeriodicSourceShowsOnceUntilItRunsCleanly) {
   int index = 0;
   for (const Step& step : steps) {
     const auto seen = AcceptErrorBox([&] {
-      guard.runPeriodic(step.source, [&] {
+      guard.runPeriodic(*step.failing, [&] {
         if (step.failure) fail(step.failure);
       });
     });
@@ -143,30 +145,13 @@ TEST(ErrorGuardStorm, APeriodicSourceShowsOnceUntilItRunsCleanly) {
 
 TEST(ErrorGuardStorm, AFailureSwallowedByAnOpenBoxCountsAsShown) {
   ErrorGuard guard(QStringLiteral("t"));
-  const int timer = 0;
-  answerAfter([&] { guard.runPeriodic(&timer, [] { fail("tick"); }); });
+  const support::ShownBoxes boxes(guard);
+  bool timerFailing = false;
+  answerAfter([&] { guard.runPeriodic(timerFailing, [] { fail("tick"); }); });
   guard.run([] { fail("button"); });
-  const auto later = AcceptErrorBox([&] { guard.runPeriodic(&timer, [] { fail("tick"); }); });
+  const auto later = AcceptErrorBox([&] { guard.runPeriodic(timerFailing, [] { fail("tick"); }); });
   EXPECT_FALSE(later.shown);
-  EXPECT_EQ(guard.shownMessages(), QStringList{QStringLiteral("button.")});
-}
-
-TEST(ErrorGuardLog, KeepsOnlyTheLatestMessagesButCountsEveryBox) {
-  ErrorGuard guard(QStringLiteral("t"));
-  const qsizetype total = ErrorGuard::kKeptMessages + 50;
-  for (qsizetype i = 0; i < total; ++i) {
-    const std::string message = "box " + std::to_string(i);
-    AcceptErrorBox([&] { guard.run([&] { fail(message.c_str()); }); });
-  }
-  EXPECT_EQ(guard.shownCount(), total);
-  const QStringList kept = guard.shownMessages();
-  ASSERT_EQ(kept.size(), ErrorGuard::kKeptMessages);
-  EXPECT_EQ(kept.front(), QStringLiteral("box 50."));
-  EXPECT_EQ(kept.back(), QStringLiteral("box %1.").arg(total - 1));
-  // Asked from a count it still holds, the log gives exactly the boxes after it.
-  EXPECT_EQ(guard.shownMessages(total - 2),
-            (QStringList{QStringLiteral("box %1.").arg(total - 2),
-                         QStringLiteral("box %1.").arg(total - 1)}));
+  EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("button.")});
 }
 
 TEST(ErrorGuardConnect, ASignalHandlerThatThrowsIsShownNotLeaked) {

@@ -16,6 +16,7 @@
 #include "platform/error_guard.h"
 #include "platform/timer.h"
 #include "tests/support/modal.h"
+#include "tests/support/shown_boxes.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ class VirtualTimers : public testing::Test {
   }
 
   ErrorGuard guard{QStringLiteral("t")};
+  support::ShownBoxes boxes{guard};
   TimerService service{TimerService::Clock::Virtual, guard};
 };
 
@@ -167,7 +169,7 @@ TEST_F(VirtualTimers, OtherTimersKeepFiringWhileAHandlerHoldsAModalBox) {
   EXPECT_EQ(samplingTimes, (std::vector<qint64>{100, 200, 300}));
   EXPECT_EQ(refreshTimes.size(), 350u / 16);  // 16, 32, ... 336
   EXPECT_EQ(refreshTimes.back(), 336);
-  EXPECT_EQ(guard.shownMessages(), QStringList{QStringLiteral("bad key.")});
+  EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("bad key.")});
   EXPECT_EQ(service.now(), 350);
 }
 

@@ -24,6 +24,7 @@
 #include "engine/text_conversion.h"
 #include "engine/wrapping.h"
 #include "modal_responder.h"
+#include "tests/support/shown_boxes.h"
 #include "tests/support/test_app.h"
 #include "tests/support/typing.h"
 #include "text_pool.h"
@@ -89,7 +90,6 @@ int CountErrorBoxes() {
 class Soak {
  public:
   Soak() : responder_([this](QWidget* modal) { answer(modal); }) {
-    boxesBefore_ = Guard().shownCount();
     startMs_ = Timers().now();
     buildChoices();
     start();
@@ -162,7 +162,7 @@ class Soak {
   // What the report under way must show: the slot number, or nothing for a box.
   std::optional<std::optional<std::int32_t>> reportExpect_;
 
-  qsizetype boxesBefore_ = 0;
+  support::ShownBoxes boxesShown_{Guard()};
   qint64 startMs_ = 0;
   std::string fault_;
   std::string lastAction_ = "start";
@@ -245,7 +245,7 @@ soak::Verdict Soak::act(const char* name, Action&& action, int rawsTaken) {
   record(verdict);
   doing_ = Doing::Nothing;
   checkCommon();
-  check(Guard().shownCount() - boxesBefore_ == errorBoxes_,
+  check(boxesShown_.count() == errorBoxes_,
         "the error guard showed a box that never reached the screen");
   recapture();
   return verdict;

@@ -15,6 +15,7 @@
 #include "engine/generator_state.h"
 #include "tests/support/modal.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/shown_boxes.h"
 #include "tests/support/test_app.h"
 #include "tests/support/typing.h"
 #include "ui/unit1.h"
@@ -65,7 +66,7 @@ class WindowsTest : public ::testing::Test {
   }
 
   // Error boxes shown since the test began.
-  QStringList newBoxes() const { return guard().shownMessages(boxesBefore_); }
+  const QStringList& newBoxes() const { return boxes_.texts(); }
 
   // The road of one number: 3 digits at speed 50, Generate.
   void startThreeDigits() {
@@ -78,5 +79,5 @@ class WindowsTest : public ::testing::Test {
   std::optional<ui::Windows> windows;
 
  private:
-  qsizetype boxesBefore_ = guard().shownCount();
+  support::ShownBoxes boxes_{guard()};
 };
