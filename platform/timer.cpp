@@ -20,6 +20,7 @@ void Timer::onTimeout(std::function<void()> handler) {
 void Timer::setEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
+  if (enabled_ && handler_) handler_->failing = false;
   if (!service_) return;
   if (enabled_)
     service_->schedule(this);

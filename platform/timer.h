@@ -1,7 +1,8 @@
 #pragma once
 // Timer is a millisecond timer in the manner the program's windows expect: enabling a
 // running timer leaves its countdown untouched, disabling a stopped one does nothing, and its
-// handler runs through the error guard as a periodic source.
+// handler runs through the error guard as a periodic source. A timer that is switched on
+// starts clean: a failure of its previous run of ticks does not keep the next run quiet.
 
 #include <QObject>
 #include <functional>

@@ -173,6 +173,18 @@ TEST_F(VirtualTimers, OtherTimersKeepFiringWhileAHandlerHoldsAModalBox) {
   EXPECT_EQ(service.now(), 350);
 }
 
+TEST_F(VirtualTimers, AFailingTimerIsQuietUntilSwitchedOffAndOnAgain) {
+  Timer sampling(service, 100);
+  sampling.onTimeout([] { throw std::runtime_error("bad key"); });
+  for (int run = 1; run <= 2; ++run) {
+    sampling.setEnabled(true);
+    EXPECT_TRUE(support::AcceptErrorBox([&] { service.advance(100); }).shown) << run;
+    EXPECT_FALSE(support::AcceptErrorBox([&] { service.advance(500); }).shown) << run;
+    sampling.setEnabled(false);
+  }
+  EXPECT_EQ(boxes.count(), 2);
+}
+
 TEST_F(VirtualTimers, ATimerOutlivingItsServiceStaysQuiet) {
   auto g = std::make_unique<ErrorGuard>(QStringLiteral("t"));
   auto s = std::make_unique<TimerService>(TimerService::Clock::Virtual, *g);

@@ -166,6 +166,20 @@ TEST_F(WindowsTest, NonNumericKeyCostsOneBoxAndChangesNothing) {
   EXPECT_TRUE(Form1->Timer1->isEnabled());
 }
 
+TEST_F(WindowsTest, EachRunOfGenerateWithAJunkKeyShowsItsOneBox) {
+  pick("По ключу");
+  support::AcceptErrorBox([] { type(Form1->Edit2, "k"); });  // the field's own check
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    click(Form1->SpeedButton6);
+    const support::ModalSeen box = support::AcceptErrorBox([] { advance(1000); });
+    EXPECT_EQ(box.text, "'k' is not a valid floating point value.");
+    advance(1000);
+    EXPECT_EQ(newBoxes().size(), 1 + run) << "quiet for the rest of the run";
+    click(Form1->SpeedButton4);
+  }
+}
+
 TEST_F(WindowsTest, TooManyDigitsIsMarkedInTheFieldWithoutABox) {
   type(Form1->Edit2, "10");
   EXPECT_EQ(Form1->Edit2->text(), "#Многовато#");
