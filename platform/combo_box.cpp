@@ -51,7 +51,7 @@ class ComboLineEdit : public QLineEdit {
 };
 
 ComboBox::ComboBox(QWidget* parent, const QString& name, QRect geometry, const QStringList& items,
-                   bool sorted)
+                   ItemOrder order, const Look& look)
     : QComboBox(parent) {
   PlaceControl(this, name, geometry);
   // Makes the box editable; setEditable(true) first would build a line edit and completer of
@@ -59,7 +59,7 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, QRect geometry, const Q
   setLineEdit(new ComboLineEdit(this));
   setInsertPolicy(QComboBox::NoInsert);
   QStringList list = items;
-  if (sorted)
+  if (order == ItemOrder::Sorted)
     std::stable_sort(list.begin(), list.end(), [](const QString& a, const QString& b) {
       return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
@@ -76,6 +76,7 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, QRect geometry, const Q
 
   KeepMouseMoves(this, true);
   KeepMouseMoves(lineEdit(), true);
+  SetLook(this, look);
   connect(this, &QComboBox::editTextChanged, this, [this] {
     if (keystrokeDepth_ == 0) emit changed();
   });

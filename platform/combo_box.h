@@ -5,18 +5,25 @@
 
 #include <QComboBox>
 
+#include "platform/style.h"
+
 namespace platform {
 
 class ComboLineEdit;
 
-// The editable drop-down list. Sorted lists complete typed text inline with the rest of the
-// first item that begins with it, matching without regard to case and keeping the typed
-// part as typed; typed text that begins no item is limited to five characters.
+enum class ItemOrder {
+  Sorted,   // without regard to case, as the list shows them
+  AsGiven,  // in the order given
+};
+
+// The editable drop-down list. It completes typed text inline with the rest of the first
+// item that begins with it, matching without regard to case and keeping the typed part as
+// typed; typed text that begins no item is limited to five characters.
 class ComboBox : public QComboBox {
   Q_OBJECT
  public:
   ComboBox(QWidget* parent, const QString& name, QRect geometry, const QStringList& items,
-           bool sorted);
+           ItemOrder order, const Look& look = {});
   QString text() const { return currentText(); }
   void setText(const QString& text);
 

@@ -7,23 +7,27 @@
 
 namespace platform {
 
-Label::Label(QWidget* parent, const QString& name, QPoint topLeft, const QString& text)
+Label::Label(QWidget* parent, const QString& name, AutoSize place, const QString& text,
+             const Look& look)
     : QLabel(parent), autoSize_(true) {
   setObjectName(name);
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  move(topLeft);
+  move(place.topLeft);
+  SetLook(this, look);
   QLabel::setText(text);
   adjustSize();
   KeepMouseMoves(this, true);
 }
 
-Label::Label(QWidget* parent, const QString& name, QRect geometry, const QString& text)
+Label::Label(QWidget* parent, const QString& name, FixedSize place, const QString& text,
+             const Look& look)
     : QLabel(parent), autoSize_(false) {
-  PlaceControl(this, name, geometry);
+  PlaceControl(this, name, place.geometry);
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setWordWrap(false);
+  SetLook(this, look);
   QLabel::setText(text);
   KeepMouseMoves(this, true);
 }
@@ -65,11 +69,12 @@ void Bevel::changeEvent(QEvent* event) {
 }
 
 SpeedButton::SpeedButton(QWidget* parent, const QString& name, QRect geometry,
-                         const QString& caption)
+                         const QString& caption, const Look& look)
     : QToolButton(parent) {
   PlaceControl(this, name, geometry);
   setFocusPolicy(Qt::NoFocus);
   setToolButtonStyle(Qt::ToolButtonTextOnly);
+  SetLook(this, look);
   setText(caption);
   KeepMouseMoves(this, true);
 }
@@ -97,15 +102,21 @@ void SpeedButton::changeEvent(QEvent* event) {
   if (event->type() == QEvent::EnabledChange) KeepMouseMoves(this, isEnabled());
 }
 
-PushButton::PushButton(QWidget* parent, const QString& name, QRect geometry, const QString& caption)
-    : QPushButton(caption, parent) {
+PushButton::PushButton(QWidget* parent, const QString& name, QRect geometry, const QString& caption,
+                       const Look& look)
+    : QPushButton(parent) {
   PlaceControl(this, name, geometry);
+  SetLook(this, look);
+  setText(caption);
   KeepMouseMoves(this, true);
 }
 
-Edit::Edit(QWidget* parent, const QString& name, QRect geometry, const QString& text)
-    : QLineEdit(text, parent) {
+Edit::Edit(QWidget* parent, const QString& name, QRect geometry, const QString& text,
+           const Look& look)
+    : QLineEdit(parent) {
   PlaceControl(this, name, geometry);
+  SetLook(this, look);
+  QLineEdit::setText(text);
   KeepMouseMoves(this, true);
   connect(this, &QLineEdit::textChanged, this, [this] { emit changed(); });
   connect(this, &QLineEdit::textEdited, this, [this] { emit edited(); });

@@ -6,7 +6,8 @@
 // - an enabled control keeps pointer moves to itself; a disabled label, frame or speed
 //   button lets them through to its form, as the bare client area does;
 // - every control's objectName is its given name (Label2, Edit1, ...), so tests and the
-//   accessibility tree find it.
+//   accessibility tree find it;
+// - a control made with a look takes it before its text, so the text is measured once.
 
 #include <QFrame>
 #include <QLabel>
@@ -15,18 +16,29 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "platform/style.h"
+
 namespace platform {
 
 // Controls belong to their form directly, never to a Bevel: a frame lies under the controls
 // (it lowers itself at creation) and keeps the pointer moves that reach it.
 
+// An auto-size label grows and shrinks with its text from its top-left corner.
+struct AutoSize {
+  QPoint topLeft;
+};
+// A fixed-size label breaks lines only at line feeds and cuts off what does not fit.
+struct FixedSize {
+  QRect geometry;
+};
+
 class Label : public QLabel {
   Q_OBJECT
  public:
-  // Auto-size: the label grows and shrinks with its text from `topLeft`.
-  Label(QWidget* parent, const QString& name, QPoint topLeft, const QString& text);
-  // Fixed size: breaks lines only at line feeds, cuts off what does not fit.
-  Label(QWidget* parent, const QString& name, QRect geometry, const QString& text);
+  Label(QWidget* parent, const QString& name, AutoSize place, const QString& text,
+        const Look& look = {});
+  Label(QWidget* parent, const QString& name, FixedSize place, const QString& text,
+        const Look& look = {});
   void setText(const QString& text);
 
  protected:
@@ -51,7 +63,8 @@ class Bevel : public QFrame {
 class SpeedButton : public QToolButton {
   Q_OBJECT
  public:
-  SpeedButton(QWidget* parent, const QString& name, QRect geometry, const QString& caption);
+  SpeedButton(QWidget* parent, const QString& name, QRect geometry, const QString& caption,
+              const Look& look = {});
 
  protected:
   bool event(QEvent* event) override;
@@ -61,13 +74,15 @@ class SpeedButton : public QToolButton {
 class PushButton : public QPushButton {
   Q_OBJECT
  public:
-  PushButton(QWidget* parent, const QString& name, QRect geometry, const QString& caption);
+  PushButton(QWidget* parent, const QString& name, QRect geometry, const QString& caption,
+             const Look& look = {});
 };
 
 class Edit : public QLineEdit {
   Q_OBJECT
  public:
-  Edit(QWidget* parent, const QString& name, QRect geometry, const QString& text = {});
+  Edit(QWidget* parent, const QString& name, QRect geometry, const QString& text = {},
+       const Look& look = {});
   void setText(const QString& text);
 
  signals:

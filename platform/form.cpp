@@ -7,6 +7,8 @@
 
 #include "platform/x11_window.h"
 
+#include "platform/style.h"
+
 namespace platform {
 
 namespace {
@@ -32,6 +34,8 @@ Form::Form(Frame frame, const QString& caption, QSize clientSize, QPoint positio
     : QWidget(nullptr, flagsFor(frame, isMain)), frame_(frame), isMain_(isMain) {
   if (frame == Frame::None) setAttribute(Qt::WA_ShowWithoutActivating);
   setWindowTitle(caption);
+  // Every window's controls inherit this font unless their look asks for another.
+  setFont(PalatinoFont({.pixelSize = 11}));
   setFixedSize(clientSize);
   placeAt(position);
   setMouseTracking(true);

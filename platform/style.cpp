@@ -37,11 +37,15 @@ QFont PalatinoFont(FontSpec fontSpec) {
   return font;
 }
 
-void SetLook(QWidget* widget, FontSpec fontSpec, QColor text) {
-  // A font the widget already inherits is not set again: a font change makes a combo box
-  // build its drop-down list at once rather than when it first opens.
-  const QFont font = PalatinoFont(fontSpec);
-  if (widget->font() != font) widget->setFont(font);
+void SetLook(QWidget* widget, const Look& look) {
+  if (look.font) {
+    // A font the widget already inherits is not set again: a font change makes a combo box
+    // build its drop-down list at once rather than when it first opens.
+    const QFont font = PalatinoFont(*look.font);
+    if (widget->font() != font) widget->setFont(font);
+  }
+  if (!look.text) return;
+  const QColor text = *look.text;
   QPalette palette = widget->palette();
   // The disabled group keeps Qt's greyed text, so a disabled control still looks disabled.
   for (const auto group : {QPalette::Active, QPalette::Inactive})

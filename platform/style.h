@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 namespace platform {
 
@@ -20,8 +21,14 @@ QStringList PalatinoFamilies();
 // A font of the first of those families that is installed (all of them when none is).
 QFont PalatinoFont(FontSpec fontSpec);
 
-// Sets the widget's font and its text colour.
-void SetLook(QWidget* widget, FontSpec fontSpec, QColor text);
+// A control's font and text colour. What is left out stays as the control inherits it.
+struct Look {
+  std::optional<FontSpec> font = std::nullopt;
+  std::optional<QColor> text = std::nullopt;
+};
+
+// Sets the widget's font and its text colour as far as the look gives them.
+void SetLook(QWidget* widget, const Look& look);
 // Sets the form's background colour.
 void SetBackground(QWidget* form, QColor background);
 

@@ -47,7 +47,7 @@ TForm1::TForm1(platform::TimerService& timers, platform::ErrorGuard& guard,
       context_{state, source, *this, std::move(decimalSeparator)} {
   setObjectName(QStringLiteral("Form1"));
   platform::SetBackground(this, kSkyBlue);
-  platform::SetLook(this, {11}, kBlue);
+  platform::SetLook(this, {.text = kBlue});
   buildControls();
   buildTimers(timers);
   wire(guard);
@@ -58,30 +58,33 @@ TForm1::TForm1(platform::TimerService& timers, platform::ErrorGuard& guard,
 }
 
 void TForm1::buildControls() {
+  using platform::AutoSize;
   using platform::Bevel;
   using platform::BevelShape;
   using platform::Edit;
+  using platform::FontSpec;
   using platform::Label;
   using platform::SpeedButton;
 
   Bevel1 = new Bevel(this, "Bevel1", {8, 8, 185, 57}, BevelShape::Raised);
   Bevel1->setToolTip(QStringLiteral("Прогенерировано"));
-  Label2 = new Label(this, "Label2", QPoint(16, 13), QString());
-  platform::SetLook(Label2, {37, true}, kGrey);
-  Label5 = new Label(this, "Label5", QPoint(8, 72), QStringLiteral("Время"));
-  Label8 = new Label(this, "Label8", QPoint(88, 72), QStringLiteral("Label8"));
-  Label6 = new Label(this, "Label6", QPoint(8, 96), QStringLiteral("Всего RND"));
+  Label2 = new Label(this, "Label2", AutoSize{.topLeft = {16, 13}}, QString(),
+                     {.font = FontSpec{.pixelSize = 37, .bold = true}, .text = kGrey});
+  Label5 = new Label(this, "Label5", AutoSize{.topLeft = {8, 72}}, QStringLiteral("Время"));
+  Label8 = new Label(this, "Label8", AutoSize{.topLeft = {88, 72}}, QStringLiteral("Label8"));
+  Label6 = new Label(this, "Label6", AutoSize{.topLeft = {8, 96}}, QStringLiteral("Всего RND"));
   // Label9 starts with "Label8" as in the original; the first refresh overwrites it.
-  Label9 = new Label(this, "Label9", QPoint(88, 96), QStringLiteral("Label8"));
+  Label9 = new Label(this, "Label9", AutoSize{.topLeft = {88, 96}}, QStringLiteral("Label8"));
   SpeedButton8 = new SpeedButton(this, "SpeedButton8", {3, 136, 81, 25}, "Super RND");
-  Edit5 = new Edit(this, "Edit5", {88, 136, 113, 25});
-  platform::SetLook(Edit5, {16, true}, kTeal);
+  Edit5 = new Edit(this, "Edit5", {88, 136, 113, 25}, QString(),
+                   {.font = FontSpec{.pixelSize = 16, .bold = true}, .text = kTeal});
 
   Bevel6 = new Bevel(this, "Bevel6", {206, 8, 163, 121}, BevelShape::Raised);
   SpeedButton6 = new SpeedButton(this, "SpeedButton6", {216, 16, 70, 25}, "Generate");
   SpeedButton4 = new SpeedButton(this, "SpeedButton4", {288, 16, 70, 25}, "Stop");
-  SpeedButton2 = new SpeedButton(this, "SpeedButton2", {216, 43, 70, 25}, QStringLiteral("Отчет"));
-  platform::SetLook(SpeedButton2, {11, true, true}, kMaroon);
+  SpeedButton2 = new SpeedButton(
+      this, "SpeedButton2", {216, 43, 70, 25}, QStringLiteral("Отчет"),
+      {.font = FontSpec{.pixelSize = 11, .bold = true, .underline = true}, .text = kMaroon});
   SpeedButton3 =
       new SpeedButton(this, "SpeedButton3", {288, 43, 70, 25}, QStringLiteral("Хронология"));
   SpeedButton3->setEnabled(false);
@@ -91,19 +94,21 @@ void TForm1::buildControls() {
   SpeedButton9 = new SpeedButton(this, "SpeedButton9", {288, 96, 70, 25}, QStringLiteral("Задачи"));
 
   Bevel5 = new Bevel(this, "Bevel5", {384, 8, 153, 153}, BevelShape::Raised);
-  Label3 = new Label(this, "Label3", QPoint(400, 17), QStringLiteral("Кол-во знаков"));
+  Label3 =
+      new Label(this, "Label3", AutoSize{.topLeft = {400, 17}}, QStringLiteral("Кол-во знаков"));
   Bevel2 = new Bevel(this, "Bevel2", {392, 16, 137, 42}, BevelShape::Lowered);
   Edit2 = new Edit(this, "Edit2", {408, 32, 81, 21});
-  Label1 = new Label(this, "Label1", QPoint(400, 65), QStringLiteral("Скорость (1-100)"));
+  Label1 =
+      new Label(this, "Label1", AutoSize{.topLeft = {400, 65}}, QStringLiteral("Скорость (1-100)"));
   Bevel3 = new Bevel(this, "Bevel3", {392, 64, 137, 42}, BevelShape::Lowered);
   Edit1 = new Edit(this, "Edit1", {408, 80, 81, 21});
-  Label4 = new Label(this, "Label4", QPoint(416, 113), QStringLiteral("Способ"));
+  Label4 = new Label(this, "Label4", AutoSize{.topLeft = {416, 113}}, QStringLiteral("Способ"));
   Bevel4 = new Bevel(this, "Bevel4", {392, 112, 137, 42}, BevelShape::Lowered);
   QStringList methods;
   for (const std::string_view name : engine::kMethodNames) methods.append(ui::ToQString(name));
-  ComboBox1 = new platform::ComboBox(this, "ComboBox1", {408, 128, 105, 21}, methods, true);
+  ComboBox1 = new platform::ComboBox(this, "ComboBox1", {408, 128, 105, 21}, methods,
+                                     platform::ItemOrder::Sorted, {.text = kPurple});
   ComboBox1->setCurrentIndex(ComboBox1->findText(ui::ToQString(engine::kMethodBySetting)));
-  platform::SetLook(ComboBox1, {11}, kPurple);
 
   // Frames lie beneath every other control, stacked among themselves in creation order, so
   // the labels inside them stay visible and the number display keeps the pointer to itself.

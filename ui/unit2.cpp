@@ -18,11 +18,10 @@ TForm2::TForm2(platform::TimerService& timers)
     : platform::Form(platform::Frame::None, QStringLiteral("Предупреждение"), QSize(233, 52),
                      QPoint(491, 476), false) {
   setObjectName(QStringLiteral("Form2"));
-  setFont(platform::PalatinoFont({11}));
-  // The text is written after the look, so it is measured once, in its own font.
-  Label1 = new platform::Label(this, "Label1", QPoint(8, 8), QString());
-  platform::SetLook(Label1, {24, true}, QColor(0xFF, 0x00, 0x00));
-  Label1->setText(QStringLiteral("Знаков сколько?"));
+  Label1 = new platform::Label(this, "Label1", platform::AutoSize{.topLeft = {8, 8}},
+                               QStringLiteral("Знаков сколько?"),
+                               {.font = platform::FontSpec{.pixelSize = 24, .bold = true},
+                                .text = QColor(0xFF, 0x00, 0x00)});
   Timer1 = new platform::Timer(timers, 1800, this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->onTimeout([this] { Timer1Timer(); });

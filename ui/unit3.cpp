@@ -30,20 +30,14 @@ TForm3::TForm3(platform::TimerService& timers, platform::ErrorGuard& guard,
   using platform::Edit;
   using platform::Label;
   setObjectName(QStringLiteral("Form3"));
-  setFont(platform::PalatinoFont({11}));
 
-  // Each text is written after its control's look, so it is measured once, in its own font.
   const auto label = [this](const char* name, QPoint at, const QString& text) {
-    auto* result = new Label(this, name, at, QString());
-    platform::SetLook(result, {16, true}, kGreen);
-    result->setText(text);
-    return result;
+    return new Label(this, name, platform::AutoSize{.topLeft = at}, text,
+                     {.font = platform::FontSpec{.pixelSize = 16, .bold = true}, .text = kGreen});
   };
   const auto field = [this](const char* name, QRect geometry, const QString& text = {}) {
-    auto* result = new Edit(this, name, geometry);
-    platform::SetLook(result, {13, true}, kBlack);
-    result->setText(text);
-    return result;
+    return new Edit(this, name, geometry, text,
+                    {.font = platform::FontSpec{.pixelSize = 13, .bold = true}, .text = kBlack});
   };
   Label2 = label("Label2", {8, 8}, QStringLiteral("Всего сгенерированно"));
   Edit3 = field("Edit3", {208, 8, 81, 24});
@@ -62,8 +56,9 @@ TForm3::TForm3(platform::TimerService& timers, platform::ErrorGuard& guard,
   Edit5->setReadOnly(true);
   SpeedButton2 = new platform::SpeedButton(this, "SpeedButton2", {8, 168, 137, 25}, "<< Back");
   SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", {152, 168, 137, 25}, "Next >>");
-  Button3 = new platform::PushButton(this, "Button3", {8, 200, 137, 25}, "<-");
-  platform::SetLook(Button3, {16, true}, kRed);
+  Button3 = new platform::PushButton(
+      this, "Button3", {8, 200, 137, 25}, "<-",
+      {.font = platform::FontSpec{.pixelSize = 16, .bold = true}, .text = kRed});
 
   QWidget::setTabOrder(Edit1, Edit2);
   QWidget::setTabOrder(Edit2, Button3);

@@ -9,9 +9,9 @@ TForm4::TForm4(platform::ErrorGuard& guard)
     : platform::Form(platform::Frame::ToolWindow, QStringLiteral("Отчет"), QSize(319, 158),
                      QPoint(493, 297), false) {
   setObjectName(QStringLiteral("Form4"));
-  setFont(platform::PalatinoFont({11}));
-  Label1 = new platform::Label(this, "Label1", QRect(8, 8, 305, 105), QString());
-  Label1->setFont(platform::PalatinoFont({15, true}));
+  Label1 =
+      new platform::Label(this, "Label1", platform::FixedSize{.geometry = {8, 8, 305, 105}},
+                          QString(), {.font = platform::FontSpec{.pixelSize = 15, .bold = true}});
   SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", {160, 120, 153, 33}, "OK");
   platform::ConnectClick(guard, SpeedButton1, this, &TForm4::SpeedButton1Click);
 }

@@ -9,29 +9,28 @@ TForm5* Form5 = nullptr;
 TForm5::TForm5(platform::ErrorGuard& guard)
     : platform::Form(platform::Frame::ToolWindow, QStringLiteral("О Програмке моей скажу..."),
                      QSize(231, 165), QPoint(602, 401), false) {
+  using platform::AutoSize;
   using platform::Bevel;
   using platform::BevelShape;
+  using platform::FixedSize;
+  using platform::FontSpec;
   using platform::Label;
-  using platform::PalatinoFont;
   setObjectName(QStringLiteral("Form5"));
-  setFont(PalatinoFont({11}));
 
   Bevel3 = new Bevel(this, "Bevel3", {8, 8, 49, 49}, BevelShape::Lowered);
   Image1 = new platform::Picture(this, "Image1", {16, 16, 33, 33},
                                  platform::ReadPng(QStringLiteral(":/zerniks.png")));
-  // Texts of auto-size labels are written after their fonts, so each is measured once.
-  Label3 = new Label(this, "Label3", QPoint(64, 8), QString());
-  Label3->setFont(PalatinoFont({19, true}));
-  Label3->setText(QStringLiteral("Зерникс"));
-  Label4 = new Label(this, "Label4", QRect(64, 40, 153, 25), QStringLiteral("Версия  2.0 B"));
-  Label4->setFont(PalatinoFont({19, true}));
+  const platform::Look title{.font = FontSpec{.pixelSize = 19, .bold = true}};
+  const platform::Look credit{.font = FontSpec{.pixelSize = 13, .bold = true}};
+  Label3 =
+      new Label(this, "Label3", AutoSize{.topLeft = {64, 8}}, QStringLiteral("Зерникс"), title);
+  Label4 = new Label(this, "Label4", FixedSize{.geometry = {64, 40, 153, 25}},
+                     QStringLiteral("Версия  2.0 B"), title);
   Bevel2 = new Bevel(this, "Bevel2", {6, 73, 217, 2}, BevelShape::Line);
-  Label1 = new Label(this, "Label1", QPoint(8, 80), QString());
-  Label1->setFont(PalatinoFont({13, true}));
-  Label1->setText(QStringLiteral("Автор: команда Зерникса"));
-  Label2 = new Label(this, "Label2", QPoint(8, 96), QString());
-  Label2->setFont(PalatinoFont({13, true}));
-  Label2->setText(QStringLiteral("Сделано: для Linux, 2026"));
+  Label1 = new Label(this, "Label1", AutoSize{.topLeft = {8, 80}},
+                     QStringLiteral("Автор: команда Зерникса"), credit);
+  Label2 = new Label(this, "Label2", AutoSize{.topLeft = {8, 96}},
+                     QStringLiteral("Сделано: для Linux, 2026"), credit);
   Bevel1 = new Bevel(this, "Bevel1", {8, 120, 217, 2}, BevelShape::Line);
   SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", {8, 128, 217, 33}, "OK");
   Bevel3->lower();

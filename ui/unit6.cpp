@@ -25,7 +25,6 @@ TForm6::TForm6()
     : platform::Form(platform::Frame::ToolWindowWithClose, QString(), QSize(525, 152),
                      QPoint(450, 154), false) {
   setObjectName(QStringLiteral("Form6"));
-  setFont(platform::PalatinoFont({11}));
   const QString seconds = QStringLiteral("Секунд");
   const QString numbers = QStringLiteral("Чисел");
   const QString reports = QStringLiteral("Отчетов");
@@ -63,20 +62,20 @@ TForm6::TForm6()
        QStringLiteral("Включать генерирование после каждых"),
        {seconds, reports}},
   }};
+  const platform::Look bold16{.font = platform::FontSpec{.pixelSize = 16, .bold = true}};
   int top = 8;
   for (const Row& row : rows) {
-    // The caption is written after the font, so it is measured once, in its own font.
-    row.label = new platform::Label(this, row.labelName, QPoint(8, top), QString());
-    row.label->setFont(platform::PalatinoFont({16, true}));
-    row.label->setText(row.caption);
+    row.label = new platform::Label(this, row.labelName, platform::AutoSize{.topLeft = {8, top}},
+                                    row.caption, bold16);
     row.field = new platform::Edit(this, row.fieldName, {352, top, 65, 21});
-    row.list = new platform::ComboBox(this, row.listName, {424, top, 97, 21}, row.items, false);
+    row.list = new platform::ComboBox(this, row.listName, {424, top, 97, 21}, row.items,
+                                      platform::ItemOrder::AsGiven);
     row.list->setCurrentIndex(-1);
     row.list->setText(QString());
     top += 24;
   }
-  SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", {8, 112, 513, 33}, "Apply");
-  SpeedButton1->setFont(platform::PalatinoFont({16, true}));
+  SpeedButton1 =
+      new platform::SpeedButton(this, "SpeedButton1", {8, 112, 513, 33}, "Apply", bold16);
 
   QWidget::setTabOrder(Edit1, Edit3);
   QWidget::setTabOrder(Edit3, Edit5);

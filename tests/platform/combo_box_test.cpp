@@ -13,6 +13,7 @@
 namespace {
 
 using platform::ComboBox;
+using platform::ItemOrder;
 
 const QStringList kMethods = {"По установке", "Комби", "По ключу", "По времени", "По движениям"};
 
@@ -29,7 +30,7 @@ class MethodBox : public testing::Test {
     seen.clear();
   }
   QWidget form;
-  ComboBox box{&form, "ComboBox1", QRect(408, 128, 105, 21), kMethods, true};
+  ComboBox box{&form, "ComboBox1", QRect(408, 128, 105, 21), kMethods, ItemOrder::Sorted};
   QStringList seen;
   QMetaObject::Connection recorder =
       QObject::connect(&box, &ComboBox::changed, &form, [this] { seen << box.text(); });

@@ -22,12 +22,12 @@ TEST(Controls, TakeTheirGivenNameAndGeometry) {
   QWidget form;
   const QRect box(8, 16, 70, 25);
   const std::vector<std::pair<QWidget*, QRect>> controls = {
-      {new Label(&form, "Label1", box, "x"), box},
+      {new Label(&form, "Label1", FixedSize{box}, "x"), box},
       {new Bevel(&form, "Bevel1", box, BevelShape::Raised), box},
       {new SpeedButton(&form, "SpeedButton1", box, "Stop"), box},
       {new PushButton(&form, "Button1", box, "OK"), box},
       {new Edit(&form, "Edit1", box), box},
-      {new ComboBox(&form, "ComboBox1", box, {"b", "a"}, true), box},
+      {new ComboBox(&form, "ComboBox1", box, {"b", "a"}, ItemOrder::Sorted), box},
       {new Picture(&form, "Image1", box, QPixmap(10, 10)), box},
   };
   for (const auto& [control, geometry] : controls) {
@@ -46,7 +46,7 @@ TEST(Controls, SpeedButtonsTakeNoFocus) {
 
 TEST(Controls, BevelsLieUnderControlsCreatedBeforeThem) {
   QWidget form;
-  Label label(&form, "Label2", QPoint(16, 13), "549");
+  Label label(&form, "Label2", AutoSize{{16, 13}}, "549");
   Bevel frame(&form, "Bevel1", QRect(8, 8, 185, 57), BevelShape::Raised);
   EXPECT_EQ(form.childAt(20, 15), &label);
   EXPECT_EQ(form.childAt(100, 50), &frame);
@@ -54,8 +54,8 @@ TEST(Controls, BevelsLieUnderControlsCreatedBeforeThem) {
 
 TEST(Label, AutoSizeFollowsTheTextAndFixedSizeClipsWithoutWrapping) {
   QWidget form;
-  Label autoLabel(&form, "Label2", QPoint(16, 13), "");
-  SetLook(&autoLabel, {37, true, false}, Qt::gray);
+  Label autoLabel(&form, "Label2", AutoSize{{16, 13}}, "",
+                  {.font = FontSpec{.pixelSize = 37, .bold = true}, .text = Qt::gray});
   autoLabel.setText("1");
   const int narrow = autoLabel.width();
   autoLabel.setText("123456789");
@@ -64,7 +64,7 @@ TEST(Label, AutoSizeFollowsTheTextAndFixedSizeClipsWithoutWrapping) {
   autoLabel.setText("1");
   EXPECT_EQ(autoLabel.width(), narrow);
 
-  Label fixed(&form, "Label1", QRect(8, 8, 30, 15), "a long text that does not fit");
+  Label fixed(&form, "Label1", FixedSize{{8, 8, 30, 15}}, "a long text that does not fit");
   EXPECT_EQ(fixed.size(), QSize(30, 15));
   EXPECT_FALSE(fixed.wordWrap());
   EXPECT_EQ(fixed.textFormat(), Qt::PlainText);
@@ -72,7 +72,7 @@ TEST(Label, AutoSizeFollowsTheTextAndFixedSizeClipsWithoutWrapping) {
 
 TEST(Label, SameTextWritesNothing) {
   QWidget form;
-  Label label(&form, "Label8", QPoint(88, 72), "7");
+  Label label(&form, "Label8", AutoSize{{88, 72}}, "7");
   label.resize(300, 20);  // a write would shrink it back to the text
   label.setText("7");
   EXPECT_EQ(label.width(), 300);
@@ -105,9 +105,10 @@ TEST(Edit, ChangedForEveryChangeEditedOnlyForTheUsers) {
 
 TEST(Style, LookSetsFontAndTextColourButKeepsTheDisabledGrey) {
   QWidget form;
-  Label label(&form, "Label1", QPoint(0, 0), "x");
+  Label label(&form, "Label1", AutoSize{{0, 0}}, "x");
   const QColor disabledBefore = label.palette().color(QPalette::Disabled, QPalette::WindowText);
-  SetLook(&label, {24, true, true}, Qt::red);
+  SetLook(&label,
+          {.font = FontSpec{.pixelSize = 24, .bold = true, .underline = true}, .text = Qt::red});
   EXPECT_EQ(label.font().pixelSize(), 24);
   EXPECT_TRUE(label.font().bold());
   EXPECT_TRUE(label.font().underline());
@@ -133,13 +134,13 @@ TEST(Style, LookSetsFontAndTextColourButKeepsTheDisabledGrey) {
 TEST(Style, LookWithTheInheritedFontLeavesTheComboBoxListUnbuilt) {
   QWidget form;
   form.setFont(PalatinoFont({11}));
-  ComboBox box(&form, "ComboBox1", QRect(0, 0, 105, 21), {"b", "a"}, true);
-  SetLook(&box, {11}, Qt::magenta);
+  ComboBox box(&form, "ComboBox1", QRect(0, 0, 105, 21), {"b", "a"}, ItemOrder::Sorted);
+  SetLook(&box, {.font = FontSpec{.pixelSize = 11}, .text = Qt::magenta});
   EXPECT_EQ(box.font(), PalatinoFont({11}));
   EXPECT_EQ(box.palette().color(QPalette::Active, QPalette::Text), QColor(Qt::magenta));
   // A font change would have made Qt build the drop-down list and its popup already.
   EXPECT_EQ(box.findChild<QAbstractItemView*>(), nullptr);
-  SetLook(&box, {16, true}, Qt::magenta);
+  SetLook(&box, {.font = FontSpec{.pixelSize = 16, .bold = true}, .text = Qt::magenta});
   EXPECT_EQ(box.font(), PalatinoFont({16, true}));
 }
 

@@ -17,14 +17,14 @@ class MouseReports : public testing::Test {
  protected:
   MouseReports() {
     new Bevel(&form, "Frame", QRect(10, 100, 150, 90), BevelShape::Raised);
-    new Label(&form, "InFrame", QRect(20, 110, 40, 20), "549");
-    new Label(&form, "Label", QRect(10, 10, 40, 20), "Время");
-    new Label(&form, "OffLabel", QRect(60, 10, 40, 20), "Всего");
+    new Label(&form, "InFrame", FixedSize{{20, 110, 40, 20}}, "549");
+    new Label(&form, "Label", FixedSize{{10, 10, 40, 20}}, "Время");
+    new Label(&form, "OffLabel", FixedSize{{60, 10, 40, 20}}, "Всего");
     new SpeedButton(&form, "Button", QRect(110, 10, 70, 25), "Stop");
     new SpeedButton(&form, "OffButton", QRect(190, 10, 70, 25), "Хронология");
     new Edit(&form, "Edit", QRect(200, 60, 80, 21));
     new Edit(&form, "OffEdit", QRect(200, 90, 80, 21));
-    new ComboBox(&form, "OffCombo", QRect(200, 120, 80, 21), {"a", "b"}, true);
+    new ComboBox(&form, "OffCombo", QRect(200, 120, 80, 21), {"a", "b"}, ItemOrder::Sorted);
     new Bevel(&form, "OffFrame", QRect(200, 150, 80, 40), BevelShape::Lowered);
     for (const char* name : {"OffLabel", "OffButton", "OffEdit", "OffCombo", "OffFrame"})
       form.findChild<QWidget*>(name)->setEnabled(false);
