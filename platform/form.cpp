@@ -109,9 +109,35 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+// Whether a move at `at` reaches the form when no button holds the pointer: inside the
+// client area, and over no control that keeps its moves. Qt sends every move to the form
+// while any button pressed on it is held; only the left button keeps the pointer.
+bool Form::reachesFormUnheld(QPoint at) const {
+  if (!rect().contains(at)) return false;
+  for (const QWidget* widget = childAt(at); widget != nullptr && widget != this;
+       widget = widget->parentWidget()) {
+    if (widget->testAttribute(Qt::WA_NoMousePropagation)) return false;
+  }
+  return true;
+}
+
+void Form::mousePressEvent(QMouseEvent* event) {
+  QWidget::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton && reachesFormUnheld(event->position().toPoint())) {
+    keepsPointer_ = true;
+  }
+}
+
+void Form::mouseReleaseEvent(QMouseEvent* event) {
+  QWidget::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton) keepsPointer_ = false;
+}
+
 void Form::mouseMoveEvent(QMouseEvent* event) {
+  // A release that went elsewhere (the window hidden meanwhile) must not leave it kept.
+  if (!event->buttons().testFlag(Qt::LeftButton)) keepsPointer_ = false;
   const QPoint at = event->position().toPoint();
-  emit mouseMoved(at.x(), at.y());
+  if (keepsPointer_ || reachesFormUnheld(at)) emit mouseMoved(at.x(), at.y());
 }
 
 void Form::moveEvent(QMoveEvent* event) {

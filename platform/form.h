@@ -2,7 +2,8 @@
 // Form is a top-level window of the program: a fixed-size tool-window frame (with or without
 // its close button) or no frame, placed by outer geometry in screen pixels. Closing the main
 // form ends the program; closing any other form only hides it. Pointer moves over the bare
-// client area (and over disabled labels, frames and speed buttons) arrive as mouseMoved.
+// client area (and over disabled labels, frames and speed buttons) arrive as mouseMoved;
+// while the left button, pressed there, is held, every move does, wherever the pointer is.
 // A frameless form is a strip that only informs: it never takes the keyboard focus and stays
 // above the other windows while it is shown.
 
@@ -44,12 +45,14 @@ class Form : public QWidget {
   bool isMain() const { return isMain_; }
 
  signals:
-  // Client coordinates; outside the client area while a press on the bare area holds the
+  // Client coordinates; outside the client area while a left press on the bare area holds the
   // pointer.
   void mouseMoved(int x, int y);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -63,11 +66,13 @@ class Form : public QWidget {
   void placeAt(QPoint outerTopLeft);
   void applyAskedGeometry();
   void writeWindowManagerHints();
+  bool reachesFormUnheld(QPoint at) const;
 
   Frame frame_;
   bool isMain_;
   std::optional<QPoint> askedPosition_;  // until the frame is known
   std::optional<int> askedOuterWidth_;   // the outer width the program set last
+  bool keepsPointer_ = false;            // the left button went down over the bare area
 };
 
 }  // namespace platform

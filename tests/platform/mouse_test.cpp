@@ -86,6 +86,28 @@ TEST_F(MouseReports, APressOnTheBareAreaKeepsThePointerUntilRelease) {
   EXPECT_FALSE(moveTo(QPoint(20, 15)).has_value());  // over the enabled label again
 }
 
+TEST_F(MouseReports, OtherButtonsKeepNothing) {
+  QWindow* window = form.windowHandle();
+  for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    SCOPED_TRACE(button == Qt::RightButton ? "right button" : "middle button");
+    QTest::mousePress(window, button, {}, QPoint(290, 50));
+    EXPECT_FALSE(moveTo(QPoint(-30, 40)).has_value());  // outside the window
+    EXPECT_FALSE(moveTo(QPoint(350, 260)).has_value());
+    EXPECT_FALSE(moveTo(QPoint(20, 15)).has_value());  // over the enabled label
+    EXPECT_EQ(moveTo(QPoint(280, 60)), QPoint(280, 60));
+    EXPECT_EQ(moveTo(QPoint(70, 15)), QPoint(70, 15));  // over the disabled label
+    // A left press while that button is held, but over the enabled label, keeps nothing either.
+    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(20, 15));
+    EXPECT_FALSE(moveTo(QPoint(-30, 40)).has_value());
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(-30, 40));
+    QTest::mouseRelease(window, button, {}, QPoint(-30, 40));
+  }
+  // The left button still does, also pressed over a disabled label, which passes the press on.
+  QTest::mousePress(window, Qt::LeftButton, {}, QPoint(70, 15));
+  EXPECT_EQ(moveTo(QPoint(-30, 40)), QPoint(-30, 40));
+  QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(-30, 40));
+}
+
 TEST_F(MouseReports, EnablingAControlStopsItPassingMovesOn) {
   QWidget* button = form.findChild<QWidget*>("OffButton");
   ASSERT_TRUE(moveTo(QPoint(200, 20)).has_value());
