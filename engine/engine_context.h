@@ -2,7 +2,7 @@
 // EngineContext bundles what every generator handler works on: the process-wide state, the
 // draw source, the main window's controls and the user's decimal separator. It owns nothing.
 
-#include <string>
+#include <string_view>
 
 #include "engine/draw_source.h"
 #include "engine/generator_state.h"
@@ -14,7 +14,7 @@ struct EngineContext {
   GeneratorState& state;
   DrawSource& source;
   MainWindowControls& window;
-  std::string decimalSeparator;
+  std::string_view decimalSeparator;
 };
 
 }  // namespace engine

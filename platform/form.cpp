@@ -5,9 +5,8 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-#include "platform/x11_window.h"
-
 #include "platform/style.h"
+#include "platform/x11_window.h"
 
 namespace platform {
 
@@ -30,8 +29,10 @@ Qt::WindowFlags flagsFor(Frame frame, bool isMain) {
 
 }  // namespace
 
-Form::Form(Frame frame, const QString& caption, QSize clientSize, QPoint position, bool isMain)
-    : QWidget(nullptr, flagsFor(frame, isMain)), frame_(frame), isMain_(isMain) {
+Form::Form(Frame frame, const QString& caption, QSize clientSize, QPoint position, FormRole role)
+    : QWidget(nullptr, flagsFor(frame, role == FormRole::Main)),
+      frame_(frame),
+      isMain_(role == FormRole::Main) {
   if (frame == Frame::None) setAttribute(Qt::WA_ShowWithoutActivating);
   setWindowTitle(caption);
   // Every window's controls inherit this font unless their look asks for another.
@@ -59,6 +60,10 @@ int Form::outerWidth() const {
 int Form::outerHeight() const {
   const QMargins f = frame();
   return height() + f.top() + f.bottom();
+}
+
+QRect Form::outerGeometry() const {
+  return {left(), top(), outerWidth(), outerHeight()};
 }
 
 void Form::setLeft(int left) {

@@ -8,6 +8,7 @@
 // above the other windows while it is shown.
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 #include <optional>
@@ -20,11 +21,16 @@ enum class Frame {
   None,                 // no frame and no title bar
 };
 
+enum class FormRole {
+  Main,       // its close ends the program; it has a task-bar entry
+  Secondary,  // its close only hides it
+};
+
 class Form : public QWidget {
   Q_OBJECT
  public:
   // clientSize and position as designed; position is the outer top-left on the screen.
-  Form(Frame frame, const QString& caption, QSize clientSize, QPoint position, bool isMain);
+  Form(Frame frame, const QString& caption, QSize clientSize, QPoint position, FormRole role);
 
   // Outer geometry, frame included, in screen pixels. A place asked for and not yet made
   // good on the frame reads as asked.
@@ -32,6 +38,7 @@ class Form : public QWidget {
   int top() const;
   int outerWidth() const;
   int outerHeight() const;
+  QRect outerGeometry() const;  // left, top, outer width and height together
   // A window manager frames a window only once it is shown, and Qt learns the frame a little
   // later still. A place or an outer width asked for before then is kept and applied to the
   // frame as soon as it is known; the outer width is kept for good.

@@ -40,11 +40,11 @@ QString NumberText(std::int32_t value) {
 
 TForm1::TForm1(platform::TimerService& timers, platform::ErrorGuard& guard,
                engine::GeneratorState& state, engine::DrawSource& source,
-               std::string decimalSeparator)
+               std::string_view decimalSeparator)
     : platform::Form(platform::Frame::ToolWindow, QStringLiteral("Зерникс"), QSize(544, 168),
-                     QPoint(382, 318), true),
+                     QPoint(382, 318), platform::FormRole::Main),
       state_(state),
-      context_{state, source, *this, std::move(decimalSeparator)} {
+      context_{state, source, *this, decimalSeparator} {
   setObjectName(QStringLiteral("Form1"));
   platform::SetBackground(this, kSkyBlue);
   platform::SetLook(this, {.text = kBlue});
@@ -183,9 +183,7 @@ void TForm1::SpeedButton2Click() {
 }
 
 void TForm1::SpeedButton3Click() {
-  Form3->showOrRaise();
-  Form3->setLeft(left());
-  Form3->setTop(top() + outerHeight());
+  Form3->ShowBelow(outerGeometry());
 }
 
 void TForm1::SpeedButton4Click() {
@@ -301,7 +299,7 @@ void TForm1::SetTimeFollower(bool running) {
   Timer3->setEnabled(running);
 }
 void TForm1::ShowDigitsPrompt() {
-  Form2->ShowDigitsPrompt();
+  Form2->ShowDigitsPrompt(outerGeometry(), Bevel2->width());
 }
 void TForm1::ShowSuperRndWarning() {
   Form2->ShowSuperRndWarning();

@@ -18,7 +18,7 @@ class TForm1 : public platform::Form, public engine::MainWindowControls {
   Q_OBJECT
  public:
   TForm1(platform::TimerService& timers, platform::ErrorGuard& guard, engine::GeneratorState& state,
-         engine::DrawSource& source, std::string decimalSeparator);
+         engine::DrawSource& source, std::string_view decimalSeparator);
 
   platform::Bevel* Bevel1;
   platform::Label* Label2;

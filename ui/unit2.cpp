@@ -1,7 +1,6 @@
 #include "ui/unit2.h"
 
 #include "platform/style.h"
-#include "ui/unit1.h"
 
 TForm2* Form2 = nullptr;
 
@@ -16,7 +15,7 @@ constexpr int kRestingLeft = 491;
 
 TForm2::TForm2(platform::TimerService& timers)
     : platform::Form(platform::Frame::None, QStringLiteral("Предупреждение"), QSize(233, 52),
-                     QPoint(491, 476), false) {
+                     QPoint(491, 476), platform::FormRole::Secondary) {
   setObjectName(QStringLiteral("Form2"));
   Label1 = new platform::Label(this, "Label1", platform::AutoSize{.topLeft = {8, 8}},
                                QStringLiteral("Знаков сколько?"),
@@ -27,12 +26,12 @@ TForm2::TForm2(platform::TimerService& timers)
   Timer1->onTimeout([this] { Timer1Timer(); });
 }
 
-void TForm2::ShowDigitsPrompt() {
+void TForm2::ShowDigitsPrompt(QRect mainFrame, int alignWidth) {
   showOrRaise();
   Label1->setText(QStringLiteral("Знаков сколько?"));
   Timer1->setEnabled(true);
-  setLeft(Form1->left() + Form1->Bevel2->width());
-  setTop(Form1->top() + Form1->outerHeight() - outerHeight());
+  setLeft(mainFrame.left() + alignWidth);
+  setTop(mainFrame.top() + mainFrame.height() - outerHeight());
 }
 
 void TForm2::ShowSuperRndWarning() {

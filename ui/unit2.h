@@ -2,6 +2,8 @@
 // TForm2 is the frameless warning pop-up: one line of large red text that hides itself
 // 1.8 s after it was asked for. It decides nothing; the generator asks for its two messages.
 
+#include <QRect>
+
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/timer.h"
@@ -15,8 +17,9 @@ class TForm2 : public platform::Form {
   platform::Label* Label1;
   platform::Timer* Timer1;
 
-  // Generate with no digit count: placed beside the main window, bottoms aligned.
-  void ShowDigitsPrompt();
+  // Generate with no digit count: placed over the main window (mainFrame, its outer
+  // geometry), alignWidth from its left edge, bottoms aligned.
+  void ShowDigitsPrompt(QRect mainFrame, int alignWidth);
   // Super RND drew 0: widened across the screen.
   void ShowSuperRndWarning();
   void Timer1Timer();

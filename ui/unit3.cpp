@@ -4,7 +4,6 @@
 #include "engine/wrapping.h"
 #include "platform/connect_click.h"
 #include "platform/style.h"
-#include "ui/unit1.h"
 #include "ui/utf8.h"
 
 TForm3* Form3 = nullptr;
@@ -22,11 +21,11 @@ QString NumberText(std::int32_t value) {
 }  // namespace
 
 TForm3::TForm3(platform::TimerService& timers, platform::ErrorGuard& guard,
-               engine::GeneratorState& state, std::string decimalSeparator)
+               engine::GeneratorState& state, std::string_view decimalSeparator, int mainLeft)
     : platform::Form(platform::Frame::ToolWindowWithClose, QStringLiteral("Просмотр"),
-                     QSize(295, 232), QPoint(474, 507), false),
+                     QSize(295, 232), QPoint(474, 507), platform::FormRole::Secondary),
       state_(state),
-      decimalSeparator_(std::move(decimalSeparator)) {
+      decimalSeparator_(decimalSeparator) {
   using platform::Edit;
   using platform::Label;
   setObjectName(QStringLiteral("Form3"));
@@ -75,15 +74,21 @@ TForm3::TForm3(platform::TimerService& timers, platform::ErrorGuard& guard,
   platform::ConnectClick(guard, SpeedButton2, this, &TForm3::SpeedButton2Click);
   platform::ConnectClick(guard, Button3, this, &TForm3::Button3Click);
 
-  guard.run([this] { FormCreate(); });
+  guard.run([this, mainLeft] { FormCreate(mainLeft); });
 }
 
-void TForm3::FormCreate() {
-  setLeft(Form1->left() - outerWidth());
+void TForm3::FormCreate(int mainLeft) {
+  setLeft(mainLeft - outerWidth());
 }
 
 std::int32_t TForm3::EntryNumber() const {
   return engine::TextToInt(ui::ToUtf8(Edit1->text()), decimalSeparator_);
+}
+
+void TForm3::ShowBelow(QRect mainFrame) {
+  showOrRaise();
+  setLeft(mainFrame.left());
+  setTop(mainFrame.top() + mainFrame.height());
 }
 
 void TForm3::ShowSlot(const engine::HistorySlot& slot, std::int32_t latestSlot) {

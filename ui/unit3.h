@@ -3,7 +3,8 @@
 // The main window's refresh tick asks it for its entry's number and has it show that slot;
 // it reads no generator state of its own beyond the follow flag.
 
-#include <string>
+#include <QRect>
+#include <string_view>
 
 #include "engine/generator_state.h"
 #include "platform/controls.h"
@@ -16,7 +17,7 @@ class TForm3 : public platform::Form {
   Q_OBJECT
  public:
   TForm3(platform::TimerService& timers, platform::ErrorGuard& guard, engine::GeneratorState& state,
-         std::string decimalSeparator);
+         std::string_view decimalSeparator, int mainLeft);
 
   platform::Label* Label2;
   platform::Edit* Edit3;
@@ -38,7 +39,12 @@ class TForm3 : public platform::Form {
   // Shows a slot's method, seconds and value, and the latest slot's number, in that order.
   void ShowSlot(const engine::HistorySlot& slot, std::int32_t latestSlot);
 
-  void FormCreate();
+  // Shows the viewer, or raises it, with its frame's top-left at the main window's
+  // bottom-left (mainFrame is the main window's outer geometry).
+  void ShowBelow(QRect mainFrame);
+
+  // Stands to the left of the main window, whose outer left is mainLeft.
+  void FormCreate(int mainLeft);
   void Edit1Change();
   void SpeedButton1Click();
   void SpeedButton2Click();
@@ -47,7 +53,7 @@ class TForm3 : public platform::Form {
 
  private:
   engine::GeneratorState& state_;
-  std::string decimalSeparator_;
+  std::string_view decimalSeparator_;
 };
 
 extern TForm3* Form3;

@@ -7,7 +7,7 @@ TForm4* Form4 = nullptr;
 
 TForm4::TForm4(platform::ErrorGuard& guard)
     : platform::Form(platform::Frame::ToolWindow, QStringLiteral("Отчет"), QSize(319, 158),
-                     QPoint(493, 297), false) {
+                     QPoint(493, 297), platform::FormRole::Secondary) {
   setObjectName(QStringLiteral("Form4"));
   Label1 =
       new platform::Label(this, "Label1", platform::FixedSize{.geometry = {8, 8, 305, 105}},

@@ -8,7 +8,7 @@ TForm5* Form5 = nullptr;
 
 TForm5::TForm5(platform::ErrorGuard& guard)
     : platform::Form(platform::Frame::ToolWindow, QStringLiteral("О Програмке моей скажу..."),
-                     QSize(231, 165), QPoint(602, 401), false) {
+                     QSize(231, 165), QPoint(602, 401), platform::FormRole::Secondary) {
   using platform::AutoSize;
   using platform::Bevel;
   using platform::BevelShape;

@@ -23,7 +23,7 @@ struct Row {
 
 TForm6::TForm6()
     : platform::Form(platform::Frame::ToolWindowWithClose, QString(), QSize(525, 152),
-                     QPoint(450, 154), false) {
+                     QPoint(450, 154), platform::FormRole::Secondary) {
   setObjectName(QStringLiteral("Form6"));
   const QString seconds = QStringLiteral("Секунд");
   const QString numbers = QStringLiteral("Чисел");

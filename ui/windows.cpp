@@ -27,11 +27,12 @@ void Destroy(std::unique_ptr<Window>& owner, Window*& global) {
 
 Windows::Windows(platform::TimerService& timers, platform::ErrorGuard& guard,
                  engine::GeneratorState& state, engine::DrawSource& source,
-                 const std::string& decimalSeparator) {
+                 std::string decimalSeparator)
+    : decimalSeparator_(std::move(decimalSeparator)) {
   try {
-    Create(form1_, Form1, timers, guard, state, source, decimalSeparator);
+    Create(form1_, Form1, timers, guard, state, source, decimalSeparator_);
     Create(form2_, Form2, timers);
-    Create(form3_, Form3, timers, guard, state, decimalSeparator);
+    Create(form3_, Form3, timers, guard, state, decimalSeparator_, form1_->left());
     Create(form4_, Form4, guard);
     Create(form5_, Form5, guard);
     Create(form6_, Form6);

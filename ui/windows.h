@@ -1,7 +1,8 @@
 #pragma once
 // Windows owns the program's six windows: it creates them in the order TForm1 ... TForm6,
 // setting each global reference as its window stands, and destroys them in reverse,
-// clearing the references. It shows none of them.
+// clearing the references. It holds the user's decimal separator for them. It shows none
+// of them.
 
 #include <memory>
 #include <string>
@@ -23,8 +24,7 @@ namespace ui {
 class Windows {
  public:
   Windows(platform::TimerService& timers, platform::ErrorGuard& guard,
-          engine::GeneratorState& state, engine::DrawSource& source,
-          const std::string& decimalSeparator);
+          engine::GeneratorState& state, engine::DrawSource& source, std::string decimalSeparator);
   ~Windows();
   Windows(const Windows&) = delete;
   Windows& operator=(const Windows&) = delete;
@@ -34,6 +34,8 @@ class Windows {
  private:
   void release();
 
+  // The user's decimal separator, for every window that reads a number; it outlives them.
+  std::string decimalSeparator_;
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;
   std::unique_ptr<TForm3> form3_;

@@ -11,26 +11,27 @@
 namespace {
 
 using platform::Form;
+using platform::FormRole;
 using platform::Frame;
 
 TEST(Form, FramesByKind) {
   struct Case {
     Frame frame;
-    bool isMain;
+    FormRole role;
     bool tool;  // no task-bar entry of its own
     bool closeButton;
     bool frameless;  // also never takes the focus, and stays above the other windows
   };
   const Case cases[] = {
-      {Frame::ToolWindow, true, false, false, false},          // the main window
-      {Frame::ToolWindowWithClose, false, true, true, false},  // the viewer
-      {Frame::ToolWindow, false, true, false, false},
-      {Frame::None, false, true, false, true},  // the pop-up
+      {Frame::ToolWindow, FormRole::Main, false, false, false},              // the main window
+      {Frame::ToolWindowWithClose, FormRole::Secondary, true, true, false},  // the viewer
+      {Frame::ToolWindow, FormRole::Secondary, true, false, false},
+      {Frame::None, FormRole::Secondary, true, false, true},  // the pop-up
   };
   // The offscreen platform activates every window it shows, so whether the pop-up takes the
   // focus is checked under a window manager (tests/e2e), here only what it asks for.
   for (const Case& c : cases) {
-    Form form(c.frame, "F", QSize(100, 50), QPoint(0, 0), c.isMain);
+    Form form(c.frame, "F", QSize(100, 50), QPoint(0, 0), c.role);
     const Qt::WindowFlags flags = form.windowFlags();
     EXPECT_EQ((flags & Qt::WindowType_Mask) == Qt::Tool, c.tool);
     EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.closeButton);
@@ -43,8 +44,9 @@ TEST(Form, FramesByKind) {
 }
 
 TEST(Form, OuterGeometryInScreenPixels) {
-  Form main(Frame::ToolWindow, "Зерникс", QSize(544, 168), QPoint(382, 318), true);
-  Form viewer(Frame::ToolWindowWithClose, "Viewer", QSize(200, 100), QPoint(10, 20), false);
+  Form main(Frame::ToolWindow, "Зерникс", QSize(544, 168), QPoint(382, 318), FormRole::Main);
+  Form viewer(Frame::ToolWindowWithClose, "Viewer", QSize(200, 100), QPoint(10, 20),
+              FormRole::Secondary);
   main.setOuterWidth(391);
   main.showOrRaise();
   viewer.showOrRaise();
@@ -67,7 +69,8 @@ TEST(Form, OuterGeometryInScreenPixels) {
 }
 
 TEST(Form, ClosingASecondaryFormOnlyHidesIt) {
-  Form viewer(Frame::ToolWindowWithClose, "Viewer", QSize(200, 100), QPoint(10, 20), false);
+  Form viewer(Frame::ToolWindowWithClose, "Viewer", QSize(200, 100), QPoint(10, 20),
+              FormRole::Secondary);
   viewer.showOrRaise();
   const bool wasShown = viewer.isVisible();
   EXPECT_TRUE(viewer.close());
@@ -78,7 +81,7 @@ TEST(Form, ClosingASecondaryFormOnlyHidesIt) {
 }
 
 TEST(Form, ClosingTheMainFormEndsTheEventLoop) {
-  Form main(Frame::ToolWindow, "Зерникс", QSize(100, 50), QPoint(0, 0), true);
+  Form main(Frame::ToolWindow, "Зерникс", QSize(100, 50), QPoint(0, 0), FormRole::Main);
   main.showOrRaise();
   QTimer closing;
   closing.setSingleShot(true);

@@ -15,10 +15,11 @@
 namespace {
 
 using platform::Form;
+using platform::FormRole;
 using platform::Frame;
 
 TEST(FramedForm, OuterWidthAskedBeforeTheFirstShowHoldsWithTheFrame) {
-  Form main(Frame::ToolWindow, "Зерникс", QSize(544, 168), QPoint(382, 318), true);
+  Form main(Frame::ToolWindow, "Зерникс", QSize(544, 168), QPoint(382, 318), FormRole::Main);
   main.setOuterWidth(391);
   main.showOrRaise();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
@@ -37,11 +38,12 @@ TEST(FramedForm, OuterWidthAskedBeforeTheFirstShowHoldsWithTheFrame) {
 // The viewer's case: the place is asked before the frame is known, and the frame then stands
 // where it was asked, with the client area inside it.
 TEST(FramedForm, PlaceAskedBeforeTheFrameIsKnownIsTheFramesOnceItAppears) {
-  Form main(Frame::ToolWindow, "Зерникс", QSize(544, 168), QPoint(382, 318), true);
+  Form main(Frame::ToolWindow, "Зерникс", QSize(544, 168), QPoint(382, 318), FormRole::Main);
   main.setOuterWidth(391);
   main.showOrRaise();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-  Form viewer(Frame::ToolWindowWithClose, "Просмотр", QSize(295, 232), QPoint(474, 507), false);
+  Form viewer(Frame::ToolWindowWithClose, "Просмотр", QSize(295, 232), QPoint(474, 507),
+              FormRole::Secondary);
   viewer.setLeft(main.left() - viewer.outerWidth());  // as at creation, with no frame yet
   EXPECT_EQ(viewer.left(), 382 - 295) << "a place not yet made good reads as asked";
   viewer.setLeft(main.left());
@@ -63,7 +65,7 @@ TEST(FramedForm, PlaceAskedBeforeTheFrameIsKnownIsTheFramesOnceItAppears) {
 // then puts the window is where it reads, and the next asked place is the frame's at once.
 TEST(FramedForm, OnceTheFrameIsKnownThePlaceIsWhereTheWindowStands) {
   Form about(Frame::ToolWindow, "О Програмке моей скажу...", QSize(231, 165), QPoint(602, 401),
-             false);
+             FormRole::Secondary);
   about.showOrRaise();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
   QCoreApplication::processEvents();

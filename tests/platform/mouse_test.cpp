@@ -39,7 +39,7 @@ class MouseReports : public testing::Test {
     return reported;
   }
 
-  Form form{Frame::None, "F", QSize(300, 200), QPoint(50, 50), false};
+  Form form{Frame::None, "F", QSize(300, 200), QPoint(50, 50), FormRole::Secondary};
   std::optional<QPoint> reported;
 };
 
