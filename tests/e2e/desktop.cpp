@@ -15,6 +15,14 @@ std::vector<WindowId> parseIds(const std::string& out) {
 
 }  // namespace
 
+std::ostream& operator<<(std::ostream& out, const Point& p) {
+  return out << "(" << p.x << ", " << p.y << ")";
+}
+
+std::ostream& operator<<(std::ostream& out, const Size& s) {
+  return out << s.width << " x " << s.height;
+}
+
 std::ostream& operator<<(std::ostream& out, const Geometry& g) {
   return out << "(" << g.x << ", " << g.y << ") " << g.width << " x " << g.height;
 }
@@ -32,27 +40,44 @@ std::vector<WindowId> Desktop::visibleWindowsOf(pid_t pid) const {
   return parseIds(xdotool({"search", "--onlyvisible", "--pid", std::to_string(pid)}).out);
 }
 
+// xwininfo, not xdotool: under a reparenting manager xdotool adds the client's offset in its
+// frame to the place a second time.
 std::optional<Geometry> Desktop::geometry(WindowId window) const {
-  const auto result = xdotool({"getwindowgeometry", "--shell", std::to_string(window)});
+  const auto result = runCommand({"xwininfo", "-id", std::to_string(window)}, env_);
   if (result.status != 0) return std::nullopt;
   Geometry g;
   int found = 0;
   std::istringstream lines(result.out);
   for (std::string line; std::getline(lines, line);) {
-    const auto eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    const std::string key = line.substr(0, eq);
-    const int value = std::stoi(line.substr(eq + 1));
-    for (auto [name, field] : {std::pair{"X", &g.x}, std::pair{"Y", &g.y},
-                               std::pair{"WIDTH", &g.width}, std::pair{"HEIGHT", &g.height}}) {
+    const auto colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    const std::string key = line.substr(0, colon);
+    for (auto [name, field] :
+         {std::pair{"  Absolute upper-left X", &g.x}, std::pair{"  Absolute upper-left Y", &g.y},
+          std::pair{"  Width", &g.width}, std::pair{"  Height", &g.height}}) {
       if (key == name) {
-        *field = value;
+        *field = std::stoi(line.substr(colon + 1));
         ++found;
       }
     }
   }
   if (found != 4) return std::nullopt;
   return g;
+}
+
+std::optional<Geometry> Desktop::outerGeometry(WindowId window) const {
+  auto g = geometry(window);
+  if (!g) return std::nullopt;
+  // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom", or "not found" without a frame.
+  const auto result =
+      runCommand({"xprop", "-id", std::to_string(window), "_NET_FRAME_EXTENTS"}, env_);
+  const auto eq = result.out.find('=');
+  if (result.status != 0 || eq == std::string::npos) return g;
+  std::istringstream values(result.out.substr(eq + 1));
+  int left = 0, right = 0, top = 0, bottom = 0;
+  char comma = 0;
+  if (!(values >> left >> comma >> right >> comma >> top >> comma >> bottom)) return g;
+  return Geometry{g->x - left, g->y - top, g->width + left + right, g->height + top + bottom};
 }
 
 void Desktop::click(WindowId window, Rect control) const {
@@ -75,10 +100,29 @@ void Desktop::focus(WindowId window) const {
   xdotool({"windowfocus", std::to_string(window)});
 }
 
+void Desktop::activate(WindowId window) const {
+  xdotool({"windowactivate", "--sync", std::to_string(window)});
+}
+
+std::optional<WindowId> Desktop::focusedWindow() const {
+  const auto ids = parseIds(xdotool({"getwindowfocus"}).out);
+  if (ids.empty()) return std::nullopt;
+  return ids.front();
+}
+
 std::string Desktop::title(WindowId window) const {
   auto name = xdotool({"getwindowname", std::to_string(window)}).out;
   if (name.ends_with('\n')) name.pop_back();
   return name;
+}
+
+std::optional<std::string> Desktop::property(WindowId window, std::string_view name) const {
+  auto out = runCommand({"xprop", "-id", std::to_string(window), std::string(name)}, env_).out;
+  const auto eq = out.find(" = ");
+  if (eq == std::string::npos) return std::nullopt;
+  out = out.substr(eq + 3);
+  if (out.ends_with('\n')) out.pop_back();
+  return out;
 }
 
 std::string Desktop::fieldText(WindowId window, Rect field) const {

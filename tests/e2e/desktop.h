@@ -17,15 +17,31 @@ namespace e2e {
 
 using WindowId = unsigned long;
 
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Size {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
 struct Geometry {
   int x = 0;
   int y = 0;
   int width = 0;
   int height = 0;
+  Point topLeft() const { return {x, y}; }
+  Size size() const { return {width, height}; }
   friend bool operator==(const Geometry&, const Geometry&) = default;
 };
 
 // So that a failed comparison reads "(382, 318) 391 x 168".
+std::ostream& operator<<(std::ostream& out, const Point& p);
+std::ostream& operator<<(std::ostream& out, const Size& s);
 std::ostream& operator<<(std::ostream& out, const Geometry& g);
 
 // A control's rectangle in its window's client coordinates.
@@ -47,8 +63,14 @@ class Desktop {
   std::vector<WindowId> visibleWindows(std::string_view titleRegex) const;
   // Mapped windows of one process (by the _NET_WM_PID that Qt sets).
   std::vector<WindowId> visibleWindowsOf(pid_t pid) const;
+  // The client area, on the screen.
   std::optional<Geometry> geometry(WindowId window) const;
+  // The frame around it, as the window manager drew it (none without a manager).
+  std::optional<Geometry> outerGeometry(WindowId window) const;
   std::string title(WindowId window) const;
+  // A property's value as xprop prints it (texts in quotes, an empty text as nothing), or
+  // nothing when the window has no such property.
+  std::optional<std::string> property(WindowId window, std::string_view name) const;
 
   // Presses and releases the left button over the centre of a control.
   void click(WindowId window, Rect control) const;
@@ -56,6 +78,10 @@ class Desktop {
   // xdotool key names, for instance "ctrl+a" or "Return".
   void key(std::string_view keys) const;
   void focus(WindowId window) const;
+  // Asks the window manager to activate the window, and waits until it has.
+  void activate(WindowId window) const;
+  // The window that has the keyboard focus.
+  std::optional<WindowId> focusedWindow() const;
 
   // Clicks into a single-line field, selects all, copies, and returns the clipboard.
   std::string fieldText(WindowId window, Rect field) const;

@@ -1,5 +1,6 @@
 // The road of the first numbers: digit count 3, Generate, and the viewer, opened from the
-// History button, steps through what was accepted. Right after start-up the draw source is
+// History button below the main window, steps through what was accepted and, under a window
+// manager, hides on the close key. Right after start-up the draw source is
 // at its seed, so with no Super RND press the first accepted numbers are fixed.
 #include <array>
 #include <string>
@@ -33,9 +34,10 @@ TEST_F(ProgramTest, ViewerOpensBelowTheMainWindowAndStepsThroughTheFirstNumbers)
       8s))
       << "History never showed \"" << title::kViewer << "\"";
 
+  // The frame stands right below the main window's frame.
   const Geometry main = mainGeometry();
-  EXPECT_EQ(desktop().geometry(*viewerWindow).value_or(Geometry{}),
-            (Geometry{main.x, main.y + main.height, viewer::kWidth, viewer::kHeight}));
+  EXPECT_EQ(outerGeometry(*viewerWindow).topLeft(), (Point{main.x, main.y + main.height}));
+  EXPECT_EQ(clientGeometry(*viewerWindow).size(), (Size{viewer::kWidth, viewer::kHeight}));
 
   // Ticks 4 and 6 accept nothing, so these are slots 1 to 6.
   constexpr std::array kFirstNumbers{"549", "986", "712", "286", "800", "843"};
@@ -54,6 +56,12 @@ TEST_F(ProgramTest, ViewerOpensBelowTheMainWindowAndStepsThroughTheFirstNumbers)
         },
         5s))
         << "slot " << slot << " shows \"" << value << "\", expected " << kFirstNumbers[i];
+  }
+
+  if (underWindowManager()) {
+    pressCloseKeyOn(*viewerWindow);
+    EXPECT_TRUE(waitUntilHidden(*viewerWindow)) << "the viewer stays up after Alt+F4";
+    EXPECT_FALSE(program().waitForExit(500ms).has_value()) << "Alt+F4 on the viewer ended it";
   }
 }
 

@@ -1,5 +1,6 @@
-// These constants are the window titles and control rectangles the tests click and read, in
-// client pixels of the designed layout. They do not say what the controls do.
+// These constants are the window titles, the windows' designed places (the frame's top-left on
+// the screen) and client sizes, and the control rectangles the tests click and read, in client
+// pixels of the designed layout. They do not say what the controls do.
 #pragma once
 
 #include <string_view>
@@ -18,7 +19,9 @@ inline constexpr std::string_view kAbout = "О Програмке моей ск�
 }  // namespace title
 
 namespace main_window {
-inline constexpr Geometry kAtStart{382, 318, 391, 168};
+inline constexpr Point kPlace{382, 318};
+inline constexpr int kClientHeight = 168;
+inline constexpr int kClosedWidth = 391;  // outer widths
 inline constexpr int kOpenWidth = 555;
 inline constexpr int kButtonBlockLeft = 137;  // where the digits prompt stands
 
@@ -46,17 +49,20 @@ inline constexpr Rect kNext{152, 168, 137, 25};
 }  // namespace viewer
 
 namespace report {
-inline constexpr Geometry kAtStart{493, 297, 319, 158};
+inline constexpr Point kPlace{493, 297};
+inline constexpr Size kClientSize{319, 158};
 inline constexpr Rect kOk{160, 120, 153, 33};
 }  // namespace report
 
 namespace about {
-inline constexpr Geometry kAtStart{602, 401, 231, 165};
+inline constexpr Point kPlace{602, 401};
+inline constexpr Size kClientSize{231, 165};
 inline constexpr Rect kOk{8, 128, 217, 33};
 }  // namespace about
 
 namespace tasks {
-inline constexpr Geometry kAtStart{450, 154, 525, 152};
+inline constexpr Point kPlace{450, 154};
+inline constexpr Size kClientSize{525, 152};
 }  // namespace tasks
 
 }  // namespace e2e

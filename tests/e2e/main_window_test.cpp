@@ -1,4 +1,5 @@
-// The main window on a real X server: where it opens, the settings panel's slide, Exit.
+// The main window on a real X server: where its frame opens, the settings panel's slide of
+// the outer width, and the two ways out (Exit, and the close key under a window manager).
 #include <thread>
 
 #include "layout.h"
@@ -9,28 +10,40 @@ namespace e2e {
 namespace {
 
 TEST_F(ProgramTest, MainWindowOpensNarrowAtItsDesignedPlace) {
-  EXPECT_EQ(mainGeometry(), main_window::kAtStart);
+  const Geometry main = mainGeometry();
+  EXPECT_EQ(main.topLeft(), main_window::kPlace);
+  EXPECT_EQ(main.width, main_window::kClosedWidth);
+  EXPECT_EQ(clientGeometry(mainWindow()).height, main_window::kClientHeight);
 }
 
 TEST_F(ProgramTest, OptionsSlidesThePanelOpenThenShutAndOnlyTheWidthChanges) {
+  const Geometry closed = mainGeometry();
   ASSERT_NO_FATAL_FAILURE(openSettingsPanel());
   // The slide must stop at the open width, not run past it.
   std::this_thread::sleep_for(300ms);
-  Geometry open = main_window::kAtStart;
+  Geometry open = closed;
   open.width = main_window::kOpenWidth;
   EXPECT_EQ(mainGeometry(), open);
 
   desktop().click(mainWindow(), main_window::kOptions);
-  EXPECT_TRUE(waitUntil([&] { return mainGeometry().width <= main_window::kAtStart.width; }, 6s))
+  EXPECT_TRUE(waitUntil([&] { return mainGeometry().width <= main_window::kClosedWidth; }, 6s))
       << "the window is still " << mainGeometry().width << " px wide";
   std::this_thread::sleep_for(300ms);
-  EXPECT_EQ(mainGeometry(), main_window::kAtStart);
+  EXPECT_EQ(mainGeometry(), closed);
 }
 
 TEST_F(ProgramTest, ExitEndsTheProgramWithStatusZero) {
   desktop().click(mainWindow(), main_window::kExit);
   const auto status = program().waitForExit(10s);
   ASSERT_TRUE(status.has_value()) << "the program still runs 10 s after Exit";
+  EXPECT_EQ(*status, 0);
+}
+
+// GNOME's managers refuse the close key to a window that does not announce it may be closed.
+TEST_F(UnderWindowManagerTest, CloseKeyOnTheMainWindowEndsTheProgramWithStatusZero) {
+  pressCloseKeyOn(mainWindow());
+  const auto status = program().waitForExit(10s);
+  ASSERT_TRUE(status.has_value()) << "the program still runs 10 s after Alt+F4";
   EXPECT_EQ(*status, 0);
 }
 

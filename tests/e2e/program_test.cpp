@@ -1,6 +1,8 @@
 #include "program_test.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "layout.h"
@@ -25,6 +27,7 @@ void ProgramTest::SetUp() {
   std::string whyNot;
   display_ = VirtualDisplay::start(whyNot);
   if (!display_) GTEST_SKIP() << "no X server for the real-window tests: " << whyNot;
+  if (!display_->startManager(WindowManagerFromEnvironment(), whyNot)) FAIL() << whyNot;
   desktop_ = std::make_unique<Desktop>(display_->name());
 
   auto env = desktop_->environment();
@@ -51,7 +54,26 @@ void ProgramTest::TearDown() {
 }
 
 Geometry ProgramTest::mainGeometry() const {
-  return desktop_->geometry(main_).value_or(Geometry{});
+  return outerGeometry(main_);
+}
+
+Geometry ProgramTest::outerGeometry(WindowId window) const {
+  return desktop_->outerGeometry(window).value_or(Geometry{});
+}
+
+Geometry ProgramTest::clientGeometry(WindowId window) const {
+  return desktop_->geometry(window).value_or(Geometry{});
+}
+
+void UnderWindowManagerTest::SetUp() {
+  if (WindowManagerFromEnvironment() == WindowManager::None)
+    GTEST_SKIP() << "needs a window manager (ZERNIKS_E2E_WINDOW_MANAGER=metacity)";
+  ProgramTest::SetUp();
+}
+
+void ProgramTest::pressCloseKeyOn(WindowId window) {
+  desktop_->activate(window);
+  desktop_->key("alt+F4");
 }
 
 std::optional<WindowId> ProgramTest::waitForWindow(std::string_view title,
@@ -75,6 +97,20 @@ bool ProgramTest::waitUntilHidden(WindowId window, std::chrono::milliseconds tim
 std::set<WindowId> ProgramTest::visibleWindows() const {
   const auto ids = desktop_->visibleWindowsOf(program_->pid());
   return {ids.begin(), ids.end()};
+}
+
+std::optional<WindowId> ProgramTest::waitForNewWindow(const std::set<WindowId>& before,
+                                                      std::chrono::milliseconds timeout) const {
+  std::set<WindowId> added;
+  waitUntil(
+      [&] {
+        added.clear();
+        std::ranges::set_difference(visibleWindows(), before, std::inserter(added, added.end()));
+        return !added.empty();
+      },
+      timeout);
+  if (added.size() != 1) return std::nullopt;
+  return *added.begin();
 }
 
 void ProgramTest::openSettingsPanel() {

@@ -1,6 +1,7 @@
-// This fixture gives each test a fresh Зерникс on its own Xvfb display and ends both after
-// the test. It skips the test when no X server can be started; it does not skip for anything
-// else, so a missing window or tool fails.
+// This fixture gives each test a fresh Зерникс on its own Xvfb display, under the window
+// manager that ZERNIKS_E2E_WINDOW_MANAGER names or none, and ends them after the test. It
+// skips the test when no X server can be started; it does not skip for anything else, so a
+// missing window, tool or manager fails.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,13 +28,23 @@ class ProgramTest : public ::testing::Test {
   Desktop& desktop() { return *desktop_; }
   ChildProcess& program() { return *program_; }
   WindowId mainWindow() const { return main_; }
+  // The main window's frame (its client area without a window manager).
   Geometry mainGeometry() const;
+  Geometry outerGeometry(WindowId window) const;
+  Geometry clientGeometry(WindowId window) const;
+  bool underWindowManager() const { return display_->manager() != WindowManager::None; }
+
+  // The close key as a person presses it: on the active window, which the manager closes.
+  void pressCloseKeyOn(WindowId window);
 
   // The mapped window with exactly this title, once it is there.
   std::optional<WindowId> waitForWindow(std::string_view title,
                                         std::chrono::milliseconds timeout = 5s) const;
   bool waitUntilHidden(WindowId window, std::chrono::milliseconds timeout = 5s) const;
   std::set<WindowId> visibleWindows() const;
+  // The one window of the program that is shown now and was not among those, once it is.
+  std::optional<WindowId> waitForNewWindow(const std::set<WindowId>& before,
+                                           std::chrono::milliseconds timeout = 5s) const;
 
   // Options, then wait until the slide has ended with the panel in view.
   void openSettingsPanel();
@@ -43,6 +54,12 @@ class ProgramTest : public ::testing::Test {
   std::unique_ptr<Desktop> desktop_;
   std::unique_ptr<ChildProcess> program_;
   WindowId main_ = 0;
+};
+
+// For what only a window manager can show: skipped on a bare X server.
+class UnderWindowManagerTest : public ProgramTest {
+ protected:
+  void SetUp() override;
 };
 
 }  // namespace e2e

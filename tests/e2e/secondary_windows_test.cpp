@@ -1,8 +1,6 @@
-// The report, About and tasks windows: each button shows its window at its designed place,
-// and the OK buttons hide theirs again while the program goes on.
-#include <algorithm>
-#include <iterator>
-
+// The report, About and tasks windows: each button shows its window with its frame at its
+// designed place, and the OK buttons, or the close key under a window manager, hide theirs
+// again while the program goes on.
 #include "layout.h"
 #include "program_test.h"
 #include "wait_until.h"
@@ -20,7 +18,8 @@ TEST_F(ProgramTest, ReportAsksForASlotThenShowsTheReportWindowUntilOk) {
   const auto report = waitForWindow(title::kReport);
   ASSERT_TRUE(report.has_value()) << "no report window after OK on the question";
   EXPECT_TRUE(waitUntilHidden(*question)) << "the question stays up after OK";
-  EXPECT_EQ(desktop().geometry(*report).value_or(Geometry{}), report::kAtStart);
+  EXPECT_EQ(outerGeometry(*report).topLeft(), report::kPlace);
+  EXPECT_EQ(clientGeometry(*report).size(), report::kClientSize);
 
   desktop().click(*report, report::kOk);
   EXPECT_TRUE(waitUntilHidden(*report)) << "the report window stays up after its OK";
@@ -31,7 +30,8 @@ TEST_F(ProgramTest, AboutShowsItsWindowUntilOk) {
   desktop().click(mainWindow(), main_window::kAbout);
   const auto about = waitForWindow(title::kAbout);
   ASSERT_TRUE(about.has_value()) << "no window \"" << title::kAbout << "\"";
-  EXPECT_EQ(desktop().geometry(*about).value_or(Geometry{}), about::kAtStart);
+  EXPECT_EQ(outerGeometry(*about).topLeft(), about::kPlace);
+  EXPECT_EQ(clientGeometry(*about).size(), about::kClientSize);
 
   desktop().click(*about, about::kOk);
   EXPECT_TRUE(waitUntilHidden(*about)) << "the About window stays up after its OK";
@@ -42,19 +42,43 @@ TEST_F(ProgramTest, AboutShowsItsWindowUntilOk) {
 TEST_F(ProgramTest, TasksShowsItsUncaptionedWindow) {
   const auto before = visibleWindows();
   desktop().click(mainWindow(), main_window::kTasks);
-  std::set<WindowId> added;
-  ASSERT_TRUE(waitUntil(
-      [&] {
-        added.clear();
-        const auto now = visibleWindows();
-        std::ranges::set_difference(now, before, std::inserter(added, added.end()));
-        return !added.empty();
-      },
-      5s))
-      << "Задачи showed no window";
-  ASSERT_EQ(added.size(), 1u);
-  const WindowId tasksWindow = *added.begin();
-  EXPECT_EQ(desktop().geometry(tasksWindow).value_or(Geometry{}), tasks::kAtStart);
+  const auto tasksWindow = waitForNewWindow(before);
+  ASSERT_TRUE(tasksWindow.has_value()) << "Задачи showed not exactly one window";
+  EXPECT_EQ(outerGeometry(*tasksWindow).topLeft(), tasks::kPlace);
+  EXPECT_EQ(clientGeometry(*tasksWindow).size(), tasks::kClientSize);
+  // Both titles there and empty: a manager shows a missing or unreadable one as a name of its
+  // own, and Qt would write the program's name.
+  for (const auto* name : {"_NET_WM_NAME", "WM_NAME"})
+    EXPECT_EQ(desktop().property(*tasksWindow, name), std::optional<std::string>("")) << name;
+}
+
+// Each secondary window hides on the close key, whether or not its title bar has a close
+// button, and the program goes on.
+TEST_F(UnderWindowManagerTest, CloseKeyHidesTheSecondaryWindowsAndTheProgramGoesOn) {
+  desktop().click(mainWindow(), main_window::kAbout);
+  const auto about = waitForWindow(title::kAbout);
+  ASSERT_TRUE(about.has_value()) << "no window \"" << title::kAbout << "\"";
+  pressCloseKeyOn(*about);
+  EXPECT_TRUE(waitUntilHidden(*about)) << "the About window stays up after Alt+F4";
+
+  const auto before = visibleWindows();
+  desktop().click(mainWindow(), main_window::kTasks);
+  const auto tasksWindow = waitForNewWindow(before);
+  ASSERT_TRUE(tasksWindow.has_value()) << "Задачи showed not exactly one window";
+  pressCloseKeyOn(*tasksWindow);
+  EXPECT_TRUE(waitUntilHidden(*tasksWindow)) << "the tasks window stays up after Alt+F4";
+
+  desktop().click(mainWindow(), main_window::kReport);
+  const auto question = waitForWindow(title::kReportQuestion);
+  ASSERT_TRUE(question.has_value()) << "no question \"" << title::kReportQuestion << "\"";
+  desktop().focus(*question);
+  desktop().key("Return");
+  const auto report = waitForWindow(title::kReport);
+  ASSERT_TRUE(report.has_value()) << "no report window after OK on the question";
+  pressCloseKeyOn(*report);
+  EXPECT_TRUE(waitUntilHidden(*report)) << "the report window stays up after Alt+F4";
+
+  EXPECT_FALSE(program().waitForExit(500ms).has_value()) << "the program ended";
 }
 
 }  // namespace

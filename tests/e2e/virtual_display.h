@@ -1,5 +1,7 @@
-// This type starts a private Xvfb server on a free display and stops it when it goes out of
-// scope. It does not start a window manager: windows stand where they ask to stand, unframed.
+// This type starts a private Xvfb server on a free display, and on it a window manager when
+// asked, and stops both when it goes out of scope. Without a window manager windows stand
+// where they ask to stand, unframed; under one they get frames, and the close key and focus
+// go through the manager.
 #pragma once
 
 #include <memory>
@@ -10,20 +12,36 @@
 
 namespace e2e {
 
+enum class WindowManager {
+  None,
+  Metacity,  // GNOME's family: honours _MOTIF_WM_HINTS, draws a frame with a title bar
+};
+
+// The manager named by ZERNIKS_E2E_WINDOW_MANAGER ("metacity"), or none.
+WindowManager WindowManagerFromEnvironment();
+
 class VirtualDisplay {
  public:
   // Nothing when no X server could be started here; why is in the message.
   static std::unique_ptr<VirtualDisplay> start(std::string& whyNot);
+  // Starts the manager and waits until it has taken over the screen; false and why if not.
+  bool startManager(WindowManager manager, std::string& whyNot);
 
   // ":N", for DISPLAY.
   const std::string& name() const { return name_; }
+  WindowManager manager() const { return manager_; }
 
   VirtualDisplay(std::unique_ptr<ChildProcess> server, std::string name)
       : server_(std::move(server)), name_(std::move(name)) {}
+  ~VirtualDisplay();
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
  private:
   std::unique_ptr<ChildProcess> server_;
+  std::unique_ptr<ChildProcess> managerProcess_;
   std::string name_;
+  WindowManager manager_ = WindowManager::None;
 };
 
 }  // namespace e2e

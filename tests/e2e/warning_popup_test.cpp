@@ -1,5 +1,5 @@
 // The digits prompt: Generate with no digit count shows the pop-up beside the button block,
-// bottoms aligned, and the pop-up hides itself after about 1.8 s.
+// bottoms aligned, leaves the keyboard focus where it was, and hides itself after about 1.8 s.
 #include "layout.h"
 #include "program_test.h"
 #include "wait_until.h"
@@ -11,13 +11,17 @@ TEST_F(ProgramTest, GenerateWithoutDigitCountShowsThePromptBesideTheButtonsForAW
   const Geometry main = mainGeometry();
   const auto pressed = std::chrono::steady_clock::now();
   desktop().click(mainWindow(), main_window::kGenerate);
+  const auto focusBefore = desktop().focusedWindow();
 
   const auto popup = waitForWindow(title::kWarning, 1500ms);
   ASSERT_TRUE(popup.has_value()) << "no pop-up \"" << title::kWarning << "\" after Generate";
   const Geometry expected{main.x + main_window::kButtonBlockLeft,
                           main.y + main.height - warning::kHeight, warning::kWidth,
                           warning::kHeight};
-  EXPECT_EQ(desktop().geometry(*popup).value_or(Geometry{}), expected);
+  EXPECT_EQ(outerGeometry(*popup), expected);
+  // Keys typed while the pop-up is up still reach the window the user was typing in.
+  EXPECT_EQ(focusBefore, std::optional(mainWindow()));
+  EXPECT_EQ(desktop().focusedWindow(), focusBefore) << "the pop-up took the keyboard focus";
 
   ASSERT_TRUE(waitUntilHidden(*popup, 6s)) << "the pop-up is still up 6 s after Generate";
   const auto shownFor = std::chrono::steady_clock::now() - pressed;
