@@ -1,7 +1,5 @@
 // The main window on a real X server: where its frame opens, the settings panel's slide of
 // the outer width, and the two ways out (Exit, and the close key under a window manager).
-#include <thread>
-
 #include "layout.h"
 #include "program_test.h"
 #include "wait_until.h"
@@ -19,17 +17,18 @@ TEST_F(ProgramTest, MainWindowOpensNarrowAtItsDesignedPlace) {
 TEST_F(ProgramTest, OptionsSlidesThePanelOpenThenShutAndOnlyTheWidthChanges) {
   const Geometry closed = mainGeometry();
   ASSERT_NO_FATAL_FAILURE(openSettingsPanel());
-  // The slide must stop at the open width, not run past it.
-  std::this_thread::sleep_for(300ms);
+  // The slide must stop at the open width, not run past it: a running slide would pass it
+  // within a few of its 16 ms steps.
   Geometry open = closed;
   open.width = main_window::kOpenWidth;
-  EXPECT_EQ(mainGeometry(), open);
+  EXPECT_TRUE(holdsThroughout([&] { return mainGeometry() == open; }, 300ms))
+      << "the window went on to " << mainGeometry().width << " px";
 
   desktop().click(mainWindow(), main_window::kOptions);
   EXPECT_TRUE(waitUntil([&] { return mainGeometry().width <= main_window::kClosedWidth; }, 6s))
       << "the window is still " << mainGeometry().width << " px wide";
-  std::this_thread::sleep_for(300ms);
-  EXPECT_EQ(mainGeometry(), closed);
+  EXPECT_TRUE(holdsThroughout([&] { return mainGeometry() == closed; }, 300ms))
+      << "the window went on to " << mainGeometry().width << " px";
 }
 
 TEST_F(ProgramTest, ExitEndsTheProgramWithStatusZero) {

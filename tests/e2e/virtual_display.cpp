@@ -44,10 +44,9 @@ std::unique_ptr<VirtualDisplay> VirtualDisplay::start(std::string& whyNot) {
     whyNot = "cannot create a pipe for Xvfb";
     return nullptr;
   }
-  auto server = std::make_unique<ChildProcess>(
-      std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24",
-                               "-nolisten", "tcp", "-noreset"},
-      Environment{}, ready[1]);
+  // The same server as scripts/screenshots and bench/measure; bash execs Xvfb in its place.
+  auto server = std::make_unique<ChildProcess>(std::vector<std::string>{"bash", ZERNIKS_XVFB, "3"},
+                                               Environment{}, ready[1]);
   close(ready[1]);
   const std::string number = readDisplayNumber(ready[0], std::chrono::seconds(10));
   close(ready[0]);
