@@ -58,6 +58,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Zerniks team <zerniks-team@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts (dialog buttons, the fields' menus) in the user's language; the program runs
+# in English Qt texts without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # CPack puts the summary above this and indents it as Debian's extended description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

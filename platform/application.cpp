@@ -1,6 +1,12 @@
 #include "platform/application.h"
 
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/command_line.h"
 
 namespace platform {
 
@@ -16,6 +22,49 @@ bool ShouldPreferX11(const QString& waylandDisplay, const QString& sessionType,
   return wayland && !display.isEmpty() && chosenPlatform.isEmpty();
 }
 
+namespace detail {
+
+namespace {
+
+struct HeldMessage {
+  QtMsgType type;
+  QByteArray category;
+  QString text;
+};
+
+std::string startingProgram;
+QList<HeldMessage> heldMessages;
+QtMessageHandler handlerBefore = nullptr;
+
+void holdDuringPlatformStart(QtMsgType type, const QMessageLogContext& context,
+                             const QString& text) {
+  if (type == QtFatalMsg) {
+    // Whatever Qt said on the way (no plugin could start, where it looked) is about its
+    // plugins, not about what the user can do; the one line is.
+    std::fprintf(stderr, "%s: cannot open display\n", startingProgram.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  heldMessages.append({type, context.category, text});
+}
+
+}  // namespace
+
+PlatformStartWatch::PlatformStartWatch(const char* argv0) {
+  startingProgram = ProgramName(argv0);
+  handlerBefore = qInstallMessageHandler(holdDuringPlatformStart);
+}
+
+void PlatformStartWatch::platformStarted() {
+  qInstallMessageHandler(handlerBefore);
+  for (const HeldMessage& message : std::exchange(heldMessages, {})) {
+    const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+    qt_message_output(message.type, context, message.text);
+  }
+}
+
+}  // namespace detail
+
 void Application::PreferX11Placement() {
   if (ShouldPreferX11(qEnvironmentVariable("WAYLAND_DISPLAY"),
                       qEnvironmentVariable("XDG_SESSION_TYPE"), qEnvironmentVariable("DISPLAY"),
@@ -24,9 +73,21 @@ void Application::PreferX11Placement() {
 }
 
 Application::Application(int& argc, char** argv, TimerService::Clock clock)
-    : QApplication(argc, argv),
+    : PlatformStartWatch(argc > 0 ? argv[0] : nullptr),
+      QApplication(argc, argv),
       guard_(std::make_unique<ErrorGuard>(TitleFromExecutable(applicationFilePath()))),
-      timers_(std::make_unique<TimerService>(clock, *guard_)) {}
+      timers_(std::make_unique<TimerService>(clock, *guard_)) {
+  platformStarted();
+}
+
+std::unique_ptr<QTranslator> InstallQtTranslations(const QLocale& locale) {
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return nullptr;
+  QCoreApplication::installTranslator(translator.get());
+  return translator;
+}
 
 // The timers go before the guard they report through (members die in reverse order).
 Application::~Application() = default;

@@ -4,7 +4,9 @@
 // is only the last net; every handler is meant to run through the guard.
 
 #include <QApplication>
+#include <QLocale>
 #include <QString>
+#include <QTranslator>
 #include <memory>
 
 #include "platform/error_guard.h"
@@ -21,7 +23,25 @@ QString TitleFromExecutable(const QString& path);
 bool ShouldPreferX11(const QString& waylandDisplay, const QString& sessionType,
                      const QString& display, const QString& chosenPlatform);
 
-class Application : public QApplication {
+// Installs Qt's own translations (dialog buttons, the fields' context menus) for the locale,
+// as long as the returned translator lives; the program's own texts are not translated.
+// Nothing when Qt has no texts for that language.
+std::unique_ptr<QTranslator> InstallQtTranslations(const QLocale& locale);
+
+namespace detail {
+// Holds back Qt's messages while QApplication starts the platform. A fatal one there means the
+// display could not be opened: Qt would abort with a text about reinstalling the program,
+// so this prints "<program>: cannot open display" and ends the process with status 1.
+// Constructed before QApplication (a base listed first), released once it stands.
+class PlatformStartWatch {
+ protected:
+  explicit PlatformStartWatch(const char* argv0);
+  // Hands the messages held so far on to the previous handler and stops holding.
+  void platformStarted();
+};
+}  // namespace detail
+
+class Application : private detail::PlatformStartWatch, public QApplication {
  public:
   // Picks Qt's xcb platform on a Wayland session with XWayland unless the user chose one;
   // call before constructing the Application.

@@ -4,7 +4,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <algorithm>
+#include <memory>
 
 #include "platform/control_setup.h"
 
@@ -24,13 +27,32 @@ QString firstCodePoints(const QString& text, qsizetype count) {
 
 }  // namespace
 
-// The combo box's own line edit: its keystrokes are bracketed so that the typed text and its
-// inline completion come out as one change.
+// The combo box's own line edit: each of the user's edits is bracketed, so that the typed text
+// and its inline completion come out as one change and the typing rules see the edit whole.
 class ComboLineEdit : public QLineEdit {
  public:
   explicit ComboLineEdit(ComboBox* box) : QLineEdit(box), box_(box) {}
 
  protected:
+  // Qt pops its menu up and runs Paste, Undo and the rest once it has returned; run the menu
+  // here instead, so that they are edits too. (The box forwards its menu event here.)
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    box_->beginKeystroke();
+    menu->exec(event->globalPos());
+    box_->endKeystroke();
+  }
+  // The middle button pastes the selection on release.
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    box_->beginKeystroke();
+    QLineEdit::mouseReleaseEvent(event);
+    box_->endKeystroke();
+  }
+  void dropEvent(QDropEvent* event) override {
+    box_->beginKeystroke();
+    QLineEdit::dropEvent(event);
+    box_->endKeystroke();
+  }
   void keyPressEvent(QKeyEvent* event) override {
     box_->beginKeystroke();
     // Enter would replace the text by the completed item as the list spells it, undoing
@@ -51,8 +73,8 @@ class ComboLineEdit : public QLineEdit {
 };
 
 ComboBox::ComboBox(QWidget* parent, const QString& name, QRect geometry, const QStringList& items,
-                   ItemOrder order, const Look& look)
-    : QComboBox(parent) {
+                   ItemOrder order, const Look& look, UnknownText unknownText)
+    : QComboBox(parent), unknownText_(unknownText) {
   PlaceControl(this, name, geometry);
   // Makes the box editable; setEditable(true) first would build a line edit and completer of
   // Qt's own only to throw them away.
@@ -113,7 +135,8 @@ void ComboBox::endKeystroke() {
   const QString typed = currentText();
   const qsizetype before = codePoints(keystrokeStart_);
   const qsizetype after = codePoints(typed);
-  if (after > kTypedLimit && after > before && !beginsItem(typed))
+  if (unknownText_ == UnknownText::Limited && after > kTypedLimit && after > before &&
+      !beginsItem(typed))
     setEditText(before >= kTypedLimit ? keystrokeStart_ : firstCodePoints(typed, kTypedLimit));
   keystrokeDepth_ = 0;
   if (currentText() != keystrokeStart_) emit changed();

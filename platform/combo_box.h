@@ -1,7 +1,7 @@
 #pragma once
 // ComboBox is the editable drop-down list of the program's windows. Like the other controls,
 // writing the text it holds does nothing and it keeps pointer moves to itself; what it adds
-// to Qt's box is one change per keystroke and the limit on text that begins no item.
+// to Qt's box is one change per edit and, where asked, the limit on text that begins no item.
 
 #include <QComboBox>
 
@@ -16,14 +16,20 @@ enum class ItemOrder {
   AsGiven,  // in the order given
 };
 
+// How much text the user may put into a drop-down list that begins none of its items.
+enum class UnknownText {
+  Free,     // any text
+  Limited,  // at most ComboBox::kTypedLimit characters
+};
+
 // The editable drop-down list. It completes typed text inline with the rest of the first
 // item that begins with it, matching without regard to case and keeping the typed part as
-// typed; typed text that begins no item is limited to five characters.
+// typed. A paste, a drop or a middle-button paste is one edit, as a keystroke is.
 class ComboBox : public QComboBox {
   Q_OBJECT
  public:
   ComboBox(QWidget* parent, const QString& name, QRect geometry, const QStringList& items,
-           ItemOrder order, const Look& look = {});
+           ItemOrder order, const Look& look = {}, UnknownText unknownText = UnknownText::Free);
   QString text() const { return currentText(); }
   void setText(const QString& text);
 
@@ -47,6 +53,7 @@ class ComboBox : public QComboBox {
   void endKeystroke();
   bool beginsItem(const QString& text) const;
 
+  UnknownText unknownText_;
   int keystrokeDepth_ = 0;
   QString keystrokeStart_;
 };

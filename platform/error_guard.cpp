@@ -1,7 +1,8 @@
 #include "platform/error_guard.h"
 
-#include <QMessageBox>
 #include <exception>
+
+#include "platform/error_box.h"
 
 namespace platform {
 
@@ -48,9 +49,7 @@ void ErrorGuard::showError(const QString& message) {
   const QString text = withFullStop(message);
   boxOpen_ = true;
   emit shown(text);
-  QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok);
-  box.setObjectName(QStringLiteral("ErrorBox"));
-  box.exec();
+  ShowErrorBox(title_, text);
   boxOpen_ = false;
 }
 

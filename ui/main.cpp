@@ -1,22 +1,48 @@
 #include <QIcon>
 #include <QLocale>
+#include <cstdio>
 #include <exception>
 #include <optional>
+#include <span>
 
 #include "engine/draw_source.h"
 #include "engine/generator_state.h"
 #include "platform/application.h"
+#include "platform/command_line.h"
 #include "platform/png.h"
 #include "ui/unit1.h"
+#include "ui/usage.h"
 #include "ui/windows.h"
 
 int main(int argc, char** argv) {
+  // --help and --version answer without a display, before anything of the program stands.
+  const std::string program = platform::ProgramName(argc > 0 ? argv[0] : nullptr);
+  const platform::CommandLine commandLine = platform::ReadCommandLine(
+      std::span<const char* const>(argv + std::min(argc, 1), argv + argc));
+  switch (commandLine.request) {
+    case platform::CommandLineRequest::Help:
+      std::fputs(ui::UsageText(program).c_str(), stdout);
+      return 0;
+    case platform::CommandLineRequest::Version:
+      std::fputs(ui::VersionText(program).c_str(), stdout);
+      return 0;
+    case platform::CommandLineRequest::Refused:
+      std::fputs(ui::RefusedText(program, commandLine.refused).c_str(), stderr);
+      return 2;
+    case platform::CommandLineRequest::MissingValue:
+      std::fputs(ui::MissingValueText(program, commandLine.refused).c_str(), stderr);
+      return 2;
+    case platform::CommandLineRequest::Run:
+      break;
+  }
+
   platform::Application::PreferX11Placement();
   // The draw source and the generator state stand before the application and the windows.
   engine::DrawSource source = engine::DrawSource::SeededWith(1);
   engine::GeneratorState state;
 
   platform::Application app(argc, argv);
+  const auto qtTexts = platform::InstallQtTranslations(QLocale::system());
   QApplication::setWindowIcon(platform::ReadPng(QStringLiteral(":/zerniks.png")));
   // Lets a Wayland compositor match the windows to the menu entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("zerniks"));

@@ -107,7 +107,8 @@ void TForm1::buildControls() {
   QStringList methods;
   for (const std::string_view name : engine::kMethodNames) methods.append(ui::ToQString(name));
   ComboBox1 = new platform::ComboBox(this, "ComboBox1", {408, 128, 105, 21}, methods,
-                                     platform::ItemOrder::Sorted, {.text = kPurple});
+                                     platform::ItemOrder::Sorted, {.text = kPurple},
+                                     platform::UnknownText::Limited);
   ComboBox1->setCurrentIndex(ComboBox1->findText(ui::ToQString(engine::kMethodBySetting)));
 
   // Frames lie beneath every other control, stacked among themselves in creation order, so

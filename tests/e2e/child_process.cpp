@@ -103,25 +103,38 @@ std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds timeout) 
 CommandResult runCommand(const std::vector<std::string>& argv, const Environment& env,
                          std::chrono::milliseconds timeout) {
   int out[2];
+  int err[2];
   if (pipe2(out, O_CLOEXEC) != 0) return {};
-  const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  const pid_t pid = spawn(argv, env, -1, out[1], devNull);
+  if (pipe2(err, O_CLOEXEC) != 0) {
+    close(out[0]);
+    close(out[1]);
+    return {};
+  }
+  const pid_t pid = spawn(argv, env, -1, out[1], err[1]);
   close(out[1]);
-  close(devNull);
+  close(err[1]);
 
   CommandResult result;
   const auto deadline = Clock::now() + timeout;
-  for (;;) {
+  pollfd streams[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+  std::string* texts[2] = {&result.out, &result.err};
+  while (streams[0].fd >= 0 || streams[1].fd >= 0) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    pollfd p{out[0], POLLIN, 0};
-    if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
-    char buffer[4096];
-    const ssize_t n = read(out[0], buffer, sizeof buffer);
-    if (n <= 0) break;
-    result.out.append(buffer, static_cast<size_t>(n));
+    if (left.count() <= 0 || poll(streams, 2, static_cast<int>(left.count())) <= 0) break;
+    for (int i = 0; i < 2; ++i) {
+      if (streams[i].fd < 0 || streams[i].revents == 0) continue;
+      char buffer[4096];
+      const ssize_t n = read(streams[i].fd, buffer, sizeof buffer);
+      if (n <= 0) {
+        streams[i].fd = -1;  // poll skips negative descriptors
+        continue;
+      }
+      texts[i]->append(buffer, static_cast<size_t>(n));
+    }
   }
   close(out[0]);
+  close(err[0]);
   if (pid <= 0) return result;
   if (auto status = reap(pid, deadline + std::chrono::milliseconds(200))) {
     result.status = *status;

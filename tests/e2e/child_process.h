@@ -37,9 +37,11 @@ class ChildProcess {
 struct CommandResult {
   int status = -1;  // -1 when the command had to be killed
   std::string out;
+  std::string err;
 };
 
-// Runs a command to its end and returns its standard output; kills it after the timeout.
+// Runs a command to its end and returns its standard output and error; kills it after the
+// timeout.
 CommandResult runCommand(const std::vector<std::string>& argv, const Environment& env,
                          std::chrono::milliseconds timeout = std::chrono::seconds(5));
 

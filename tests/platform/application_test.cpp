@@ -2,6 +2,8 @@
 
 #include "tests/support/qt_printers.h"
 
+#include <QCoreApplication>
+
 #include "platform/application.h"
 
 namespace {
@@ -44,6 +46,23 @@ TEST(ShouldPreferX11, OnlyOnWaylandWithAnXDisplayAndNoChoice) {
   for (const Case& c : cases)
     EXPECT_EQ(platform::ShouldPreferX11(c.wayland, c.session, c.display, c.chosen), c.xcb)
         << c.wayland << "|" << c.session << "|" << c.display << "|" << c.chosen;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InstallQtTranslations, TranslatesQtsOwnTextsWhileInstalled) {
+  const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+  {
+    const auto russian =
+        platform::InstallQtTranslations(QLocale(QLocale::Russian, QLocale::Russia));
+    ASSERT_NE(russian, nullptr) << "Qt's Russian texts are missing (qt6-translations-l10n)";
+    EXPECT_EQ(cancel(), QStringLiteral("Отмена"));
+  }
+  EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+  // A language Qt has no texts for leaves them as they are.
+  EXPECT_EQ(platform::InstallQtTranslations(QLocale(QLocale::Cherokee)), nullptr);
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 
 #include "platform/combo_box.h"
 #include "platform/controls.h"
+#include "tests/support/modal.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/typing.h"
 
@@ -30,7 +35,13 @@ class MethodBox : public testing::Test {
     seen.clear();
   }
   QWidget form;
-  ComboBox box{&form, "ComboBox1", QRect(408, 128, 105, 21), kMethods, ItemOrder::Sorted};
+  ComboBox box{&form,
+               "ComboBox1",
+               QRect(408, 128, 105, 21),
+               kMethods,
+               ItemOrder::Sorted,
+               {},
+               platform::UnknownText::Limited};
   QStringList seen;
   QMetaObject::Connection recorder =
       QObject::connect(&box, &ComboBox::changed, &form, [this] { seen << box.text(); });
@@ -72,6 +83,58 @@ TEST_F(MethodBox, TypingCompletesInlineAndReportsOnceWithTheCompletedText) {
     EXPECT_EQ(box.text(), QString::fromUtf8(c.text)) << c.typed;
     EXPECT_EQ(seen, c.changes) << c.typed;
   }
+}
+
+// Pastes the clipboard's text through the field's own context menu, as the mouse would.
+void pasteFromMenu(ComboBox& box, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  support::AnswerPopup([](QWidget* popup) {
+    const QList<QAction*> actions = popup->actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+      return action->text().startsWith(QStringLiteral("&Paste"));
+    });
+    if (paste != actions.end()) (*paste)->trigger();
+    popup->close();
+    EXPECT_NE(paste, actions.end()) << "no Paste in the menu";
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
+  // The line edit leaves its menu to the box, which shows the line edit's own.
+  QApplication::sendEvent(&box, &event);
+}
+
+TEST_F(MethodBox, PastingObeysTheTypingRules) {
+  struct Case {
+    const char* before;
+    const char* pasted;
+    const char* text;
+    QStringList changes;
+  };
+  const Case cases[] = {
+      {"", "abcdefgh", "abcde", {"abcde"}},  // cut to five characters, one change
+      {"abcde", "x", "abcde", {}},           // at the limit already: refused
+      // Text that begins an item may be longer (a paste is not completed, as in Qt).
+      {"", "По устан", "По устан", {"По устан"}},
+      // Begins no item, so it is cut as any longer insertion is.
+      {"", "По установке и ещё", "По ус", {"По ус"}},
+  };
+  for (const Case& c : cases) {
+    box.setText(QString::fromUtf8(c.before));
+    box.lineEdit()->end(false);
+    seen.clear();
+    pasteFromMenu(box, QString::fromUtf8(c.pasted));
+    EXPECT_EQ(box.text(), QString::fromUtf8(c.text)) << c.pasted;
+    EXPECT_EQ(seen, c.changes) << c.pasted;
+  }
+}
+
+TEST_F(MethodBox, AListWithoutTheLimitTakesAnyText) {
+  ComboBox tasks(&form, "ComboBox2", QRect(8, 8, 97, 21), {"Секунд", "Чисел"}, ItemOrder::AsGiven);
+  tasks.setText("");
+  tasks.setFocus();
+  support::TypeText(&tasks, "abcdefgh");
+  EXPECT_EQ(tasks.text(), QStringLiteral("abcdefgh"));
+  pasteFromMenu(tasks, "ijklmn");
+  EXPECT_EQ(tasks.text(), QStringLiteral("abcdefghijklmn"));
 }
 
 TEST_F(MethodBox, TheCompletionIsSelectedSoTypingOnReplacesIt) {

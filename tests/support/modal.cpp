@@ -11,6 +11,7 @@
 namespace support {
 
 struct ModalAnswer::State {
+  std::function<QWidget*()> find;
   std::function<void(QWidget*)> answer;
   bool answered = false;
   bool cancelled = false;
@@ -22,7 +23,7 @@ namespace {
 void lookForModal(const std::shared_ptr<ModalAnswer::State>& state) {
   QTimer::singleShot(0, qApp, [state] {
     if (state->cancelled || state->answered) return;
-    if (QWidget* modal = QApplication::activeModalWidget()) {
+    if (QWidget* modal = state->find()) {
       state->answered = true;
       state->answer(modal);
     } else if (--state->passesLeft > 0) {
@@ -62,6 +63,15 @@ void ModalAnswer::cancel() {
 
 ModalAnswer AnswerModal(std::function<void(QWidget* modal)> answer) {
   auto state = std::make_shared<ModalAnswer::State>();
+  state->find = &QApplication::activeModalWidget;
+  state->answer = std::move(answer);
+  lookForModal(state);
+  return ModalAnswer(state);
+}
+
+ModalAnswer AnswerPopup(std::function<void(QWidget* popup)> answer) {
+  auto state = std::make_shared<ModalAnswer::State>();
+  state->find = &QApplication::activePopupWidget;
   state->answer = std::move(answer);
   lookForModal(state);
   return ModalAnswer(state);

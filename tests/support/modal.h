@@ -29,6 +29,9 @@ class ModalAnswer {
 // Arm it before the call that opens the dialog. The answer must close the dialog.
 ModalAnswer AnswerModal(std::function<void(QWidget* modal)> answer);
 
+// The same for a pop-up (a context menu), which is not modal: QApplication::activePopupWidget().
+ModalAnswer AnswerPopup(std::function<void(QWidget* popup)> answer);
+
 // What a modal dialog showed when it was answered.
 struct ModalSeen {
   bool shown = false;

@@ -1,0 +1,42 @@
+#include "ui/usage.h"
+
+namespace ui {
+
+std::string UsageText(std::string_view program) {
+  std::string text = "Usage: ";
+  text += program;
+  text += R"( [OPTION]...
+Draw random whole numbers on a timer (Зерникс).
+
+  -h, --help     print this help and exit
+  -v, --version  print the version and exit
+
+Qt's own options, such as -platform NAME or -display HOST:N, are accepted too.
+The keys are listed in the manual page, zerniks(1).
+)";
+  return text;
+}
+
+std::string VersionText(std::string_view program) {
+  std::string text(program);
+  text += " " ZERNIKS_VERSION "\n";
+  return text;
+}
+
+std::string RefusedText(std::string_view program, std::string_view argument) {
+  std::string text(program);
+  text += ": unknown argument '";
+  text += argument;
+  text += "' (try --help)\n";
+  return text;
+}
+
+std::string MissingValueText(std::string_view program, std::string_view option) {
+  std::string text(program);
+  text += ": option '";
+  text += option;
+  text += "' needs a value (try --help)\n";
+  return text;
+}
+
+}  // namespace ui
