@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/control_setup.h"
+#include "platform/shown_changes.h"
 
 namespace platform {
 
@@ -106,6 +107,7 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, QRect geometry, const Q
 
 void ComboBox::setText(const QString& text) {
   if (text == currentText()) return;
+  ShownChanges::note();
   setEditText(text);
 }
 

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "platform/control_setup.h"
+#include "platform/shown_changes.h"
 
 namespace platform {
 
@@ -34,6 +35,7 @@ Label::Label(QWidget* parent, const QString& name, FixedSize place, const QStrin
 
 void Label::setText(const QString& text) {
   if (text == QLabel::text()) return;
+  ShownChanges::note();
   QLabel::setText(text);
   if (autoSize_) adjustSize();
 }
@@ -124,6 +126,7 @@ Edit::Edit(QWidget* parent, const QString& name, QRect geometry, const QString& 
 
 void Edit::setText(const QString& text) {
   if (text == QLineEdit::text()) return;
+  ShownChanges::note();
   QLineEdit::setText(text);
 }
 

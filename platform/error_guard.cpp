@@ -19,11 +19,13 @@ QString CurrentExceptionMessage() {
 ErrorGuard::ErrorGuard(QString title) : title_(std::move(title)) {}
 
 void ErrorGuard::run(const std::function<void()>& handler) {
+  emit handling();
   try {
     handler();
   } catch (...) {
     showError(CurrentExceptionMessage());
   }
+  emit handling();
 }
 
 void ErrorGuard::runPeriodic(bool& failing, const std::function<void()>& handler) {

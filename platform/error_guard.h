@@ -19,7 +19,8 @@ class ErrorGuard : public QObject {
   // title: the application's title, the caption of every error box.
   explicit ErrorGuard(QString title);
 
-  // Runs handler. Whatever it throws is shown, unless an error box is already open.
+  // Runs handler. Whatever it throws is shown, unless an error box is already open. Emits
+  // handling() as it starts and again once it is done, thrown or not.
   void run(const std::function<void()>& handler);
 
   // The same for a periodic source (a timer) that keeps its own `failing` flag: once that
@@ -47,6 +48,9 @@ class ErrorGuard : public QObject {
   void showError(const QString& message);
 
  signals:
+  // A handler of an event runs through run(), or has just finished: the timer service runs
+  // its short timers in the loop of any dialog the handler opens, and after it.
+  void handling();
   // A box comes up with this text, full stop included; emitted just before it opens.
   void shown(const QString& text);
 

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include "platform/shown_changes.h"
 #include "platform/style.h"
 #include "platform/x11_window.h"
 
@@ -74,6 +75,7 @@ void Form::setTop(int top) {
 }
 
 void Form::setOuterWidth(int width) {
+  if (askedOuterWidth_ != width) ShownChanges::note();
   askedOuterWidth_ = width;
   applyAskedGeometry();
 }
@@ -84,6 +86,7 @@ void Form::placeAt(QPoint outerTopLeft) {
     // frame's, and the manager puts the frame there.
     move(outerTopLeft);
   }
+  if (outerTopLeft != QPoint(left(), top())) ShownChanges::note();
   askedPosition_ = outerTopLeft;
   applyAskedGeometry();
 }

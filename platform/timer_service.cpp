@@ -4,14 +4,20 @@
 #include <limits>
 
 #include "platform/error_guard.h"
+#include "platform/shown_changes.h"
 #include "platform/timer.h"
 
 namespace platform {
 
 namespace {
 
-qint64 periodOf(int interval) {
-  return std::max(interval, TimerService::kResolutionMs);
+bool isShort(const Timer& timer) {
+  return timer.interval() < TimerService::kResolutionMs;
+}
+
+// The first beat of the 16 ms grid after t.
+qint64 beatAfter(qint64 t) {
+  return (t / TimerService::kResolutionMs + 1) * TimerService::kResolutionMs;
 }
 
 }  // namespace
@@ -21,10 +27,15 @@ TimerService::TimerService(Clock clock, ErrorGuard& guard) : clock_(clock), guar
   wakeUp_.setSingleShot(true);
   wakeUp_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&wakeUp_, &QTimer::timeout, this, [this] { fireDue(); });
+  QObject::connect(&guard_, &ErrorGuard::handling, this, [this] { wantPass(); });
 }
 
 TimerService::~TimerService() {
   for (Timer* timer : timers_) timer->service_ = nullptr;
+}
+
+void TimerService::setHeartbeat(Heartbeat heartbeat) {
+  heartbeat_ = heartbeat;
 }
 
 qint64 TimerService::now() const {
@@ -41,11 +52,11 @@ void TimerService::remove(Timer* timer) {
 }
 
 void TimerService::schedule(Timer* timer) {
-  const qint64 t = now();
-  if (timer->interval_ < kResolutionMs)
-    timer->due_ = (t / kResolutionMs + 1) * kResolutionMs;  // the next beat of the shared grid
-  else
-    timer->due_ = t + timer->interval_;
+  if (isShort(*timer)) {
+    wantPass();
+    return;
+  }
+  timer->due_ = now() + timer->interval_;
   rearm();
 }
 
@@ -56,7 +67,8 @@ void TimerService::unschedule(Timer* /*timer*/) {
 Timer* TimerService::earliestDue(qint64 limit) const {
   Timer* earliest = nullptr;
   for (Timer* timer : timers_) {
-    if (timer->enabled_ && timer->due_ <= limit && (!earliest || timer->due_ < earliest->due_))
+    if (timer->enabled_ && !isShort(*timer) && timer->due_ <= limit &&
+        (!earliest || timer->due_ < earliest->due_))
       earliest = timer;
   }
   return earliest;
@@ -65,22 +77,90 @@ Timer* TimerService::earliestDue(qint64 limit) const {
 void TimerService::fire(Timer* timer, qint64 at) {
   // The next due time is set before the handler runs: a handler may open a modal dialog,
   // whose loop must see a consistent schedule, or may re-enable or destroy this timer.
-  const qint64 period = periodOf(timer->interval_);
+  const qint64 period = timer->interval_;
   qint64 next = timer->due_ + period;
   if (next <= at) next += ((at - next) / period + 1) * period;  // late: skip, never burst
   timer->due_ = next;
   rearm();
   const std::shared_ptr<Timer::Handler> handler = timer->handler_;  // outlives the timer
+  wantPass();  // in the loop of a dialog the handler may open
   if (handler) guard_.runPeriodic(handler->failing, handler->run);
+  passWanted_ = true;  // the caller runs the pass once the due timers have fired
+}
+
+void TimerService::wantPass() {
+  passWanted_ = true;
+  if (clock_ != Clock::Real || passPosted_) return;
+  // A queued call runs before the loop sleeps, in whichever loop (a dialog's too) is running.
+  passPosted_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        passPosted_ = false;
+        if (passWanted_) runPass();
+      },
+      Qt::QueuedConnection);
+}
+
+void TimerService::runPass(Pass pass) {
+  const bool scheduled = pass == Pass::Scheduled;
+  if (scheduled) passWanted_ = false;
+  const qint64 beat = now() / kResolutionMs;
+  const std::uint64_t changesBefore = ShownChanges::count();
+  bool anyEnabled = false;
+  bool waiting = false;
+  if (scheduled) {
+    // While a handler of this pass holds a dialog open, the timers after it have not run:
+    // the heartbeat goes on in the dialog's loop until the pass is done.
+    beat_ = beatAfter(now());
+    rearm();
+  }
+  // By index: a handler may create or destroy timers, and then the list moves under it.
+  for (std::size_t i = 0; i < timers_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    Timer* timer = timers_[i];
+    if (!timer->enabled_ || !isShort(*timer)) continue;
+    anyEnabled = true;
+    if (scheduled) {
+      if (timer->beatRun_ == beat) {
+        waiting = true;
+        continue;
+      }
+      timer->beatRun_ = beat;
+    }
+    const std::shared_ptr<Timer::Handler> handler = timer->handler_;  // outlives the timer
+    if (handler) guard_.runPeriodic(handler->failing, handler->run);
+  }
+  if (!scheduled) return;
+  if (anyEnabled && (waiting || ShownChanges::count() != changesBefore))
+    beat_ = beatAfter(now());
+  else
+    beat_.reset();
+  rearm();
 }
 
 void TimerService::advance(qint64 ms) {
   if (clock_ != Clock::Virtual) return;
   const qint64 target = virtualNow_ + ms;
-  while (Timer* timer = earliestDue(target)) {
-    // A handler may itself advance time (from inside a modal dialog): never go back.
-    virtualNow_ = std::max(virtualNow_, timer->due_);
-    fire(timer, virtualNow_);
+  for (;;) {
+    Timer* timer = earliestDue(target);
+    // The beat that polling would add where the heartbeat sleeps.
+    const bool polled = !beat_ && heartbeat_ == Heartbeat::Steady;
+    const std::optional<qint64> beat = polled ? beatAfter(virtualNow_) : beat_;
+    // At one instant the longer timers fire first, then the short timers run once.
+    const bool beatFirst = beat && *beat <= target && (!timer || *beat < timer->due_);
+    const qint64 next = beatFirst ? *beat : timer ? timer->due_ : target + 1;
+    if (passWanted_ && next > virtualNow_) {
+      runPass();  // before time moves on
+    } else if (beatFirst) {
+      virtualNow_ = std::max(virtualNow_, *beat);
+      runPass(polled ? Pass::Polled : Pass::Scheduled);
+    } else if (timer) {
+      // A handler may itself advance time (from inside a modal dialog): never go back.
+      virtualNow_ = std::max(virtualNow_, timer->due_);
+      fire(timer, virtualNow_);
+    } else {
+      break;
+    }
   }
   virtualNow_ = std::max(virtualNow_, target);
 }
@@ -90,21 +170,24 @@ void TimerService::fireDue() {
   // cannot keep the loop from other events.
   const qint64 at = now();
   while (Timer* timer = earliestDue(at)) fire(timer, at);
+  if (passWanted_ || (beat_ && *beat_ <= at)) runPass();
   rearm();
 }
 
 void TimerService::rearm() {
   if (clock_ != Clock::Real) return;
   const Timer* earliest = earliestDue(std::numeric_limits<qint64>::max());
-  if (!earliest) {
+  std::optional<qint64> due = beat_;
+  if (earliest && (!due || earliest->due_ < *due)) due = earliest->due_;
+  if (!due) {
     wakeUp_.stop();
     return;
   }
   // Restarting a Qt timer registers it with the event loop anew; a wake-up already set for
   // this moment stays as it is.
-  if (wakeUp_.isActive() && armedFor_ == earliest->due_) return;
-  armedFor_ = earliest->due_;
-  wakeUp_.start(static_cast<int>(std::max<qint64>(0, earliest->due_ - now())));
+  if (wakeUp_.isActive() && armedFor_ == *due) return;
+  armedFor_ = *due;
+  wakeUp_.start(static_cast<int>(std::max<qint64>(0, *due - now())));
 }
 
 }  // namespace platform

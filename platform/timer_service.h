@@ -1,11 +1,20 @@
 #pragma once
 // TimerService runs every Timer of the program on one clock: real time through a single Qt
-// timer, or virtual time that tests advance by exact amounts. Intervals below 16 ms fire on
-// one shared 16 ms heartbeat, so the 1 ms timers cost one wake-up between them.
+// timer, or virtual time that tests advance by exact amounts.
+//
+// Timers below 16 ms (the "1 ms" timers) do not poll. They run together, each enabled one in
+// creation order, in a pass: once after every event that ran a handler (input, a longer
+// timer, a dialog that closed), before the loop sleeps, and then on a 16 ms heartbeat for as
+// long as the last pass changed something shown. Everything they read changes only in a
+// handler or in a pass of their own, so a pass after a pass that changed nothing would change
+// nothing either: the program shows what polling every 16 ms shows, and sleeps at rest.
+// Each short timer still runs at most once per 16 ms beat of the grid (one that already ran in
+// this beat waits for the next), so a slide keeps its pace however many events come in.
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -16,6 +25,10 @@ class Timer;
 class TimerService : public QObject {
  public:
   enum class Clock { Real, Virtual };
+  // OnChange beats only while the last pass changed something. Steady (virtual clock only, for
+  // tests) also runs the short timers on every beat that OnChange sleeps through, as polling
+  // would, without letting those runs touch the schedule: the two must show the same.
+  enum class Heartbeat { OnChange, Steady };
   static constexpr int kResolutionMs = 16;
 
   TimerService(Clock clock, ErrorGuard& guard);
@@ -23,12 +36,14 @@ class TimerService : public QObject {
 
   Clock clock() const { return clock_; }
   ErrorGuard& guard() { return guard_; }
+  void setHeartbeat(Heartbeat heartbeat);
 
   // Milliseconds since the service started, on its clock.
   qint64 now() const;
 
   // Virtual clock only: moves time forward by ms, firing every timer that falls due on the
-  // way, earliest first, each at its own due time. Handlers may open modal dialogs.
+  // way, earliest first, each at its own due time, and the pass of the short timers that an
+  // event asked for before time moves on. Handlers may open modal dialogs.
   void advance(qint64 ms);
 
  private:
@@ -39,16 +54,24 @@ class TimerService : public QObject {
   void unschedule(Timer* timer);  // timer was disabled
   void fireDue();                 // fires what is due now, then re-arms the wake-up
   void rearm();
-  Timer* earliestDue(qint64 limit) const;  // ties: the first created
+  Timer* earliestDue(qint64 limit) const;  // of the longer timers; ties: the first created
   void fire(Timer* timer, qint64 at);
+  void wantPass();  // a handler ran: the short timers run before the loop sleeps
+  enum class Pass { Scheduled, Polled };
+  // Runs the enabled short timers once; a scheduled pass then sets the heartbeat.
+  void runPass(Pass pass = Pass::Scheduled);
 
   Clock clock_;
   ErrorGuard& guard_;
+  Heartbeat heartbeat_ = Heartbeat::OnChange;
   QElapsedTimer realClock_;
   qint64 virtualNow_ = 0;
   QTimer wakeUp_;
   qint64 armedFor_ = 0;         // the due time wakeUp_ was last started for
   std::vector<Timer*> timers_;  // in creation order; ties fire in this order
+  bool passWanted_ = false;
+  bool passPosted_ = false;     // real clock: a queued call will run the wanted pass
+  std::optional<qint64> beat_;  // the next heartbeat, on the 16 ms grid from the start
 };
 
 }  // namespace platform

@@ -217,6 +217,10 @@ void TForm1::Timer1Timer() {
   engine::SamplingTick(context_);
 }
 
+// The 1 ms timers (this refresh, the time follower, the slides and the viewer's follower) run
+// again 16 ms later only while a run changed a control's text or a window's geometry. Their
+// writes to the generator state (ViewerNumber, DrawBound, OptionsOpen) need not count: no
+// 1 ms timer reads them, and the handlers that do run on events, each with a pass of its own.
 void TForm1::Timer2Timer() {
   engine::CheckTimeFollower(context_);
   state_.ViewerNumber = Form3->EntryNumber();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/error_guard.h"
+#include "platform/shown_changes.h"
 #include "platform/timer.h"
 #include "tests/support/modal.h"
 #include "tests/support/shown_boxes.h"
@@ -54,8 +55,6 @@ TEST(VirtualClock, TimersFireAtExactlyTheirDueTimes) {
       {1800, 0, {1800, 3600}},          // the pop-up
       {1800, 250, {2050}},              // counts from its own start
       {16, 5, every(21, 16, 3700)},     // at the resolution: off the grid, from its start
-      {1, 5, every(16, 16, 3700)},      // below it: on the shared grid
-      {15, 16, every(32, 16, 3700)},    // started on a beat: the next beat
   };
   for (const Case& c : cases) {
     ErrorGuard guard(QStringLiteral("t"));
@@ -72,21 +71,97 @@ TEST(VirtualClock, TimersFireAtExactlyTheirDueTimes) {
   }
 }
 
-TEST_F(VirtualTimers, ShortIntervalsShareOneSixteenMillisecondGrid) {
-  Timer refresh(service, 1), follower(service, 1), slide(service, 10);
-  std::vector<qint64> a, b, c;
-  record(refresh, a);
-  record(follower, b);
-  record(slide, c);
-  refresh.setEnabled(true);  // at 0: next beat is 16
-  service.advance(3);
-  follower.setEnabled(true);  // at 3: still 16
-  service.advance(14);
-  slide.setEnabled(true);  // at 17: next beat is 32
-  service.advance(64 - 17);
-  EXPECT_EQ(a, (std::vector<qint64>{16, 32, 48, 64}));
-  EXPECT_EQ(b, (std::vector<qint64>{16, 32, 48, 64}));
-  EXPECT_EQ(c, (std::vector<qint64>{32, 48, 64}));
+// A short timer's handler that changes what is shown, `changing` times, then nothing.
+void changeFor(Timer& timer, int changing) {
+  timer.onTimeout([&timer, changing, runs = 0]() mutable {
+    if (++runs <= changing) platform::ShownChanges::note();
+    timer.setProperty("runs", runs);
+  });
+}
+
+int runsOf(const Timer& timer) {
+  return timer.property("runs").toInt();
+}
+
+TEST_F(VirtualTimers, ShortTimersRunAfterEventsAndBeatOnlyWhileTheyChangeSomething) {
+  Timer refresh(service, 1), slide(service, 1), clock(service, 1000);
+  std::vector<qint64> refreshTimes, slideTimes;
+  refresh.onTimeout([&] { refreshTimes.push_back(service.now()); });
+  slide.onTimeout([&] {
+    slideTimes.push_back(service.now());
+    if (slideTimes.size() < 4) platform::ShownChanges::note();  // three steps, then at rest
+  });
+  clock.onTimeout([] {});
+  refresh.setEnabled(true);  // runs before time moves on, then sleeps
+  clock.setEnabled(true);
+  service.advance(5);
+  slide.setEnabled(true);  // runs at once; the refresh already ran in this beat and waits
+  service.advance(2000 - 5);
+  // The slide's steps keep the heartbeat going on the 16 ms grid until a run changes
+  // nothing; then both sleep but for one run after each tick of the clock.
+  EXPECT_EQ(slideTimes, (std::vector<qint64>{5, 16, 32, 48, 1000, 2000}));
+  EXPECT_EQ(refreshTimes, (std::vector<qint64>{0, 16, 32, 48, 1000, 2000}));
+}
+
+TEST_F(VirtualTimers, ShortTimersRunInCreationOrderAfterTheLongerTimersOfTheirInstant) {
+  Timer first(service, 1), sampling(service, 100), second(service, 10);
+  std::vector<std::string> order;
+  first.onTimeout([&] { order.push_back("first@" + std::to_string(service.now())); });
+  sampling.onTimeout([&] { order.push_back("sampling@" + std::to_string(service.now())); });
+  second.onTimeout([&] { order.push_back("second@" + std::to_string(service.now())); });
+  sampling.setEnabled(true);
+  second.setEnabled(true);
+  first.setEnabled(true);
+  service.advance(100);
+  EXPECT_EQ(order, (std::vector<std::string>{"first@0", "second@0", "sampling@100", "first@100",
+                                             "second@100"}));
+}
+
+TEST_F(VirtualTimers, AShortTimerRunsAtMostOncePerBeatHoweverManyEventsComeIn) {
+  Timer slide(service, 1), mouse(service, 100);
+  std::vector<qint64> slideTimes;
+  slide.onTimeout([&] {
+    slideTimes.push_back(service.now());
+    platform::ShownChanges::note();
+  });
+  slide.setEnabled(true);
+  service.advance(16);
+  for (int move = 0; move < 5; ++move) {
+    guard.run([] {});  // pointer moves in the same beat, each running a handler
+    service.advance(3);
+  }
+  service.advance(1);  // to 32
+  EXPECT_EQ(slideTimes, (std::vector<qint64>{0, 16, 32}));
+}
+
+TEST_F(VirtualTimers, AHandlerRanOutsideTheTimersAsksForOnePass) {
+  Timer refresh(service, 1);
+  changeFor(refresh, 1);
+  refresh.setEnabled(true);
+  service.advance(100);
+  EXPECT_EQ(runsOf(refresh), 2) << "its first run changed something: once more on the beat";
+  guard.run([] {});
+  EXPECT_EQ(runsOf(refresh), 2) << "a pass waits for the loop";
+  service.advance(0);
+  EXPECT_EQ(runsOf(refresh), 3);
+  service.advance(1000);
+  EXPECT_EQ(runsOf(refresh), 3);
+  refresh.setEnabled(false);
+  guard.run([] {});
+  service.advance(100);
+  EXPECT_EQ(runsOf(refresh), 3) << "a stopped timer does not run";
+}
+
+TEST_F(VirtualTimers, SteadyHeartbeatAlsoPollsWhereTheQuietOneSleeps) {
+  service.setHeartbeat(TimerService::Heartbeat::Steady);
+  Timer refresh(service, 1);
+  std::vector<qint64> times;
+  record(refresh, times);
+  refresh.setEnabled(true);
+  service.advance(64);
+  service.setHeartbeat(TimerService::Heartbeat::OnChange);
+  service.advance(64);
+  EXPECT_EQ(times, (std::vector<qint64>{0, 16, 32, 48, 64}));
 }
 
 TEST_F(VirtualTimers, FireInDueOrderAndTiesInCreationOrder) {
@@ -154,7 +229,10 @@ TEST_F(VirtualTimers, OtherTimersKeepFiringWhileAHandlerHoldsAModalBox) {
     samplingTimes.push_back(service.now());
     throw std::runtime_error("bad key");
   });
-  record(refresh, refreshTimes);
+  refresh.onTimeout([&] {
+    refreshTimes.push_back(service.now());
+    platform::ShownChanges::note();  // keeps the heartbeat going
+  });
   sampling.setEnabled(true);
   refresh.setEnabled(true);
 
@@ -167,8 +245,7 @@ TEST_F(VirtualTimers, OtherTimersKeepFiringWhileAHandlerHoldsAModalBox) {
   service.advance(100);
   EXPECT_TRUE(answer.answered());
   EXPECT_EQ(samplingTimes, (std::vector<qint64>{100, 200, 300}));
-  EXPECT_EQ(refreshTimes.size(), 350u / 16);  // 16, 32, ... 336
-  EXPECT_EQ(refreshTimes.back(), 336);
+  EXPECT_EQ(refreshTimes, every(0, 16, 336));
   EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("bad key.")});
   EXPECT_EQ(service.now(), 350);
 }

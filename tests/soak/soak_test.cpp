@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -19,6 +20,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "draw_audit.h"
 #include "engine/text_conversion.h"
@@ -87,9 +90,55 @@ int CountErrorBoxes() {
   return open;
 }
 
+// What every window shows, as one hash: each control's text, enabled state and geometry,
+// each window's place and size, and the open error box or question.
+std::uint64_t HashOfWhatIsShown() {
+  QString shown;
+  const auto add = [&shown](const QWidget* widget) {
+    const QRect g = widget->geometry();
+    shown += widget->objectName() + u'|' + QString::number(widget->isVisible()) +
+             QString::number(widget->isEnabled()) + u'|' + QString::number(g.x()) + u',' +
+             QString::number(g.y()) + u',' + QString::number(g.width()) + u',' +
+             QString::number(g.height()) + u'|';
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) shown += label->text();
+    if (const auto* field = qobject_cast<const QLineEdit*>(widget)) shown += field->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) shown += button->text();
+    if (const auto* box = qobject_cast<const QComboBox*>(widget)) shown += box->currentText();
+    shown += u'\n';
+  };
+  for (const platform::Form* form :
+       std::initializer_list<const platform::Form*>{Form1, Form2, Form3, Form4, Form5, Form6}) {
+    add(form);
+    shown += QString::number(form->left()) + u',' + QString::number(form->top()) + u',' +
+             QString::number(form->outerWidth()) + u'\n';
+    for (const QWidget* child : form->findChildren<QWidget*>()) add(child);
+  }
+  if (const QWidget* modal = QApplication::activeModalWidget()) {
+    add(modal);
+    if (const auto* box = qobject_cast<const QMessageBox*>(modal)) shown += box->text();
+  }
+  return qHash(shown);
+}
+
+// The run of one day: how long, and where to write down what it showed.
+struct Day {
+  struct Sight {
+    std::uint64_t shown;
+    long action;
+    qint64 atMs;
+  };
+  long minActions = kMinActions;
+  qint64 minVirtualMs = kMinVirtualMs;
+  // Filled with what is shown at each 100 ms of the day and after each action, if set.
+  std::vector<Sight>* sights = nullptr;
+  bool checkMemory = true;  // over the hours after the first
+};
+
 class Soak {
  public:
-  Soak() : responder_([this](QWidget* modal) { answer(modal); }) {
+  explicit Soak(Day day = {}) : day_(day), responder_([this](QWidget* modal) { answer(modal); }) {
+    // Days written down to be compared start on the same phase of the 16 ms beat.
+    if (day_.sights) Timers().advance(kStepMs - Timers().now() % kStepMs);
     startMs_ = Timers().now();
     buildChoices();
     start();
@@ -146,6 +195,11 @@ class Soak {
   void closeWindow();
   std::optional<QPoint> barePoint();
 
+  void see() {
+    if (day_.sights) day_.sights->push_back({HashOfWhatIsShown(), actions_, elapsed()});
+  }
+
+  Day day_;
   std::mt19937 rng_{kSeed};
   engine::GeneratorState state_;
   engine::DrawSource source_;
@@ -214,6 +268,12 @@ void Soak::checkCommon() {
 }
 
 void Soak::step(qint64 ms) {
+  constexpr qint64 kSightMs = 100;
+  if (day_.sights && ms > kSightMs - elapsed() % kSightMs) {
+    const qint64 first = kSightMs - elapsed() % kSightMs;
+    step(first);
+    ms -= first;
+  }
   const Doing outer = doing_;
   doing_ = Doing::TimeStep;
   recapture();
@@ -224,6 +284,7 @@ void Soak::step(qint64 ms) {
   checkCommon();
   doing_ = outer;
   recapture();
+  if (elapsed() % kSightMs == 0) see();
 }
 
 void Soak::wait(qint64 ms) {
@@ -248,6 +309,7 @@ soak::Verdict Soak::act(const char* name, Action&& action, int rawsTaken) {
   check(boxesShown_.count() == errorBoxes_,
         "the error guard showed a box that never reached the screen");
   recapture();
+  see();
   return verdict;
 }
 
@@ -554,7 +616,7 @@ void Soak::waitBetweenActions() {
 }
 
 void Soak::run() {
-  while (!failed() && (actions_ < kMinActions || elapsed() < kMinVirtualMs)) {
+  while (!failed() && (actions_ < day_.minActions || elapsed() < day_.minVirtualMs)) {
     randomAction();
     // A failing timer costs one box until it once runs cleanly, and only user actions can
     // make the sampling tick, the refresh or the viewer's follower fail anew.
@@ -578,6 +640,7 @@ void Soak::run() {
             << " KiB\nheap in use at the end: " << heapEndKiB << " KiB" << std::endl;
   if (failed()) return;
   check(accepted_ > 0, "nothing was ever accepted");
+  if (!day_.checkMemory) return;
   check(heapFirstHourKiB_ > 0 && heapEndKiB - heapFirstHourKiB_ <= kGrowthAllowanceKiB,
         "the heap grew by " + std::to_string(heapEndKiB - heapFirstHourKiB_) + " KiB");
   // The sanitizer's allocator keeps freed memory in per-size caches that it rarely returns,
@@ -591,6 +654,31 @@ TEST(Soak, RandomUseForADayKeepsEveryInvariant) {
   Soak soak;
   soak.run();
   EXPECT_TRUE(soak.fault().empty()) << soak.fault();
+}
+
+// The short timers sleep while nothing changes; polling them every 16 ms instead must show
+// exactly the same, at every 100 ms and after every action of a few hours of random use.
+TEST(Soak, TheQuietHeartbeatShowsWhatPollingShows) {
+  using Heartbeat = platform::TimerService::Heartbeat;
+  std::vector<Day::Sight> polled;
+  std::vector<Day::Sight> quiet;
+  for (const auto& [heartbeat, sights] :
+       {std::pair{Heartbeat::Steady, &polled}, std::pair{Heartbeat::OnChange, &quiet}}) {
+    Timers().setHeartbeat(heartbeat);
+    Soak soak(
+        {.minActions = 8'000, .minVirtualMs = 2 * kHourMs, .sights = sights, .checkMemory = false});
+    soak.run();
+    Timers().setHeartbeat(Heartbeat::OnChange);
+    ASSERT_TRUE(soak.fault().empty()) << soak.fault();
+  }
+  ASSERT_FALSE(quiet.empty());
+  const std::size_t common = std::min(polled.size(), quiet.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    ASSERT_EQ(polled[i].shown, quiet[i].shown)
+        << "sight " << i << ": after action " << quiet[i].action << " at " << quiet[i].atMs
+        << " virtual ms";
+  }
+  EXPECT_EQ(polled.size(), quiet.size());
 }
 
 }  // namespace
