@@ -102,6 +102,12 @@ void Form::applyAskedGeometry() {
   if (!f.isNull()) askedPosition_.reset();
 }
 
+bool Form::inView(const QWidget* control) const {
+  if (!control->isVisibleTo(this)) return false;
+  const QRect area(control->mapTo(this, QPoint(0, 0)), control->size());
+  return rect().intersects(area);
+}
+
 void Form::showOrRaise() {
   show();
   raise();

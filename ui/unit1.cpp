@@ -1,5 +1,13 @@
 #include "ui/unit1.h"
 
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <initializer_list>
+
 #include "engine/method_names.h"
 #include "engine/method_selection.h"
 #include "engine/report.h"
@@ -8,6 +16,7 @@
 #include "engine/text_conversion.h"
 #include "platform/connect_click.h"
 #include "platform/dialogs.h"
+#include "platform/shortcuts.h"
 #include "platform/style.h"
 #include "ui/unit2.h"
 #include "ui/unit3.h"
@@ -51,6 +60,7 @@ TForm1::TForm1(platform::TimerService& timers, platform::ErrorGuard& guard,
   buildControls();
   buildTimers(timers);
   wire(guard);
+  wireKeys(guard);
   guard.run([this] { FormCreate(); });
   // The speed field is first in the focus order, its text selected so typing replaces it.
   Edit1->setFocus(Qt::OtherFocusReason);
@@ -160,6 +170,73 @@ void TForm1::wire(platform::ErrorGuard& guard) {
   Timer4->onTimeout([this] { Timer4Timer(); });
   vit->onTimeout([this] { vitTimer(); });
   vt->onTimeout([this] { vtTimer(); });
+}
+
+void TForm1::wireKeys(platform::ErrorGuard& guard) {
+  using platform::ClickOnKeys;
+  // Function keys and Ctrl with a letter: no field of this window takes them as input. Enter
+  // generates too, but only where the control in focus leaves it (keyPressEvent).
+  ClickOnKeys(SpeedButton6, {Qt::Key_F5});
+  SpeedButton6->setAccessibleDescription(platform::KeysDescription({Qt::Key_F5, Qt::Key_Return}));
+  ClickOnKeys(SpeedButton4, {Qt::SHIFT | Qt::Key_F5, Qt::Key_Escape});
+  ClickOnKeys(SpeedButton2, {Qt::CTRL | Qt::Key_R});
+  ClickOnKeys(SpeedButton3, {Qt::CTRL | Qt::Key_H});
+  ClickOnKeys(SpeedButton1, {Qt::CTRL | Qt::Key_Q});
+  ClickOnKeys(SpeedButton5, {Qt::Key_F1});
+  ClickOnKeys(SpeedButton7, {Qt::CTRL | Qt::Key_O});
+  ClickOnKeys(SpeedButton9, {Qt::CTRL | Qt::Key_T});
+  ClickOnKeys(SpeedButton8, {Qt::CTRL | Qt::Key_S});
+
+  platform::RunOnKeys(this, {Qt::CTRL | Qt::Key_C},
+                      [this, &guard] { guard.run([this] { copyShownNumber(); }); });
+  // A field keeps Ctrl+C for itself; it gives it up here unless the user sees a selection in it.
+  for (QWidget* field : std::initializer_list<QWidget*>{Edit1, Edit2, Edit5, ComboBox1->lineEdit()})
+    field->installEventFilter(this);
+  for (QWidget* display : std::initializer_list<QWidget*>{Label2, Bevel1}) {
+    display->setContextMenuPolicy(Qt::CustomContextMenu);
+    guard.connect(display, &QWidget::customContextMenuRequested, this,
+                  [this, display](QPoint at) { showDisplayMenu(display, at); });
+  }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_C) && !fieldSelectionInView()) {
+      event->ignore();  // not the field's, so the window's Ctrl+C runs
+      return true;
+    }
+  }
+  return platform::Form::eventFilter(watched, event);
+}
+
+bool TForm1::fieldSelectionInView() const {
+  const auto* field = qobject_cast<const QLineEdit*>(focusWidget());
+  return field && field->hasSelectedText() && inView(field);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (!event->isAutoRepeat()) SpeedButton6->click();
+    return;
+  }
+  platform::Form::keyPressEvent(event);
+}
+
+void TForm1::copyShownNumber() {
+  if (!Label2->text().isEmpty()) QGuiApplication::clipboard()->setText(Label2->text());
+}
+
+void TForm1::showDisplayMenu(QWidget* control, QPoint at) {
+  QMenu menu(this);
+  // Qt's own words, so the item reads as the fields' Copy does, in the user's language.
+  QAction* copy =
+      menu.addAction(QCoreApplication::translate("QLineEdit", "&Copy") + u'\t' +
+                     QKeySequence(Qt::CTRL | Qt::Key_C).toString(QKeySequence::NativeText));
+  copy->setEnabled(!Label2->text().isEmpty());
+  connect(copy, &QAction::triggered, this, [this] { copyShownNumber(); });
+  menu.exec(control->mapToGlobal(at));
 }
 
 void TForm1::FormCreate() {

@@ -100,7 +100,19 @@ class TForm1 : public platform::Form, public engine::MainWindowControls {
   void buildControls();
   void buildTimers(platform::TimerService& timers);
   void wire(platform::ErrorGuard& guard);
+  // Keys for every button and for copying the shown number; none that a field types.
+  void wireKeys(platform::ErrorGuard& guard);
+  // The number in the display goes to the clipboard (Ctrl+C, the display's menu).
+  void copyShownNumber();
+  void showDisplayMenu(QWidget* control, QPoint at);
+  // Whether the field in focus has text selected that the user can see; then Ctrl+C is its.
+  bool fieldSelectionInView() const;
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
   engine::GeneratorState& state_;
   engine::EngineContext context_;
 };

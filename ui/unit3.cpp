@@ -1,8 +1,11 @@
 #include "ui/unit3.h"
 
+#include <QKeyEvent>
+
 #include "engine/text_conversion.h"
 #include "engine/wrapping.h"
 #include "platform/connect_click.h"
+#include "platform/shortcuts.h"
 #include "platform/style.h"
 #include "ui/utf8.h"
 
@@ -74,7 +77,30 @@ TForm3::TForm3(platform::TimerService& timers, platform::ErrorGuard& guard,
   platform::ConnectClick(guard, SpeedButton2, this, &TForm3::SpeedButton2Click);
   platform::ConnectClick(guard, Button3, this, &TForm3::Button3Click);
 
+  // Alt with an arrow steps as a browser's Forward and Back do; Up and Down in the entry
+  // field step as in a spin box. Neither is a key the fields type.
+  platform::ClickOnKeys(SpeedButton1, {Qt::ALT | Qt::Key_Right});
+  platform::ClickOnKeys(SpeedButton2, {Qt::ALT | Qt::Key_Left});
+  SpeedButton1->setAccessibleDescription(
+      platform::KeysDescription({Qt::ALT | Qt::Key_Right, Qt::Key_Up}));
+  SpeedButton2->setAccessibleDescription(
+      platform::KeysDescription({Qt::ALT | Qt::Key_Left, Qt::Key_Down}));
+  Edit1->installEventFilter(this);
+  platform::RunOnKeys(this, {Qt::Key_Escape}, [this] { close(); });
+
   guard.run([this, mainLeft] { FormCreate(mainLeft); });
+}
+
+bool TForm3::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+      (key->key() == Qt::Key_Up ? SpeedButton1 : SpeedButton2)->click();
+      return true;
+    }
+  }
+  return platform::Form::eventFilter(watched, event);
 }
 
 void TForm3::FormCreate(int mainLeft) {

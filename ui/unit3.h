@@ -51,6 +51,9 @@ class TForm3 : public platform::Form {
   void Button3Click();
   void Timer1Timer();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   engine::GeneratorState& state_;
   std::string_view decimalSeparator_;

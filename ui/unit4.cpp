@@ -1,6 +1,7 @@
 #include "ui/unit4.h"
 
 #include "platform/connect_click.h"
+#include "platform/shortcuts.h"
 #include "platform/style.h"
 
 TForm4* Form4 = nullptr;
@@ -14,6 +15,8 @@ TForm4::TForm4(platform::ErrorGuard& guard)
                           QString(), {.font = platform::FontSpec{.pixelSize = 15, .bold = true}});
   SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", {160, 120, 153, 33}, "OK");
   platform::ConnectClick(guard, SpeedButton1, this, &TForm4::SpeedButton1Click);
+  // The window holds no field, so Enter may press OK as Esc does.
+  platform::ClickOnKeys(SpeedButton1, {Qt::Key_Escape, Qt::Key_Return});
 }
 
 void TForm4::ShowReport(const QString& text) {

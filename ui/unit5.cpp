@@ -2,6 +2,7 @@
 
 #include "platform/connect_click.h"
 #include "platform/png.h"
+#include "platform/shortcuts.h"
 #include "platform/style.h"
 
 TForm5* Form5 = nullptr;
@@ -35,6 +36,8 @@ TForm5::TForm5(platform::ErrorGuard& guard)
   SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", {8, 128, 217, 33}, "OK");
   Bevel3->lower();
   platform::ConnectClick(guard, SpeedButton1, this, &TForm5::SpeedButton1Click);
+  // The window holds no field, so Enter may press OK as Esc does.
+  platform::ClickOnKeys(SpeedButton1, {Qt::Key_Escape, Qt::Key_Return});
 }
 
 void TForm5::SpeedButton1Click() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/shortcuts.h"
 #include "platform/style.h"
 
 TForm6* Form6 = nullptr;
@@ -84,4 +85,6 @@ TForm6::TForm6()
   QWidget::setTabOrder(ComboBox2, ComboBox3);
   QWidget::setTabOrder(ComboBox3, Edit2);
   QWidget::setTabOrder(Edit2, ComboBox4);
+
+  platform::RunOnKeys(this, {Qt::Key_Escape}, [this] { close(); });
 }
