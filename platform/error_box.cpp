@@ -53,7 +53,8 @@ void ShowErrorBox(const QString& caption, const QString& message) {
   box.setObjectName(QStringLiteral("ErrorBox"));
   // The box's own label keeps the text (text(), copying, the accessible name) but is not shown.
   if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-    box.layout()->replaceWidget(label, new MessageView(message));
+    // The layout hands back the label's old item, which is ours to delete.
+    delete box.layout()->replaceWidget(label, new MessageView(message));
     label->hide();
   }
   box.exec();
