@@ -29,8 +29,7 @@ class Timer : public QObject {
   TimerService* service_;  // null once the service is gone
   int interval_;
   bool enabled_ = false;
-  qint64 due_ = 0;       // a longer timer's next due time
-  qint64 beatRun_ = -1;  // a short timer's last beat of the grid that ran it
+  qint64 due_ = 0;  // a longer timer's next due time
   // Shared with a firing under way, which may outlive the timer when the handler destroys it.
   struct Handler {
     std::function<void()> run;

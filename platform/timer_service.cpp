@@ -103,39 +103,43 @@ void TimerService::wantPass() {
 }
 
 void TimerService::runPass(Pass pass) {
-  const bool scheduled = pass == Pass::Scheduled;
-  if (scheduled) passWanted_ = false;
   const qint64 beat = now() / kResolutionMs;
-  const std::uint64_t changesBefore = ShownChanges::count();
-  bool anyEnabled = false;
-  bool waiting = false;
-  if (scheduled) {
-    // While a handler of this pass holds a dialog open, the timers after it have not run:
-    // the heartbeat goes on in the dialog's loop until the pass is done.
+  if (pass == Pass::Polled) {
+    runShortTimers();
+    return;
+  }
+  passWanted_ = false;
+  if (beat == lastPassBeat_) {
+    // One pass per beat, as polling would have it: a slide keeps its pace however many
+    // events come in, and the order of the short timers holds.
     beat_ = beatAfter(now());
     rearm();
+    return;
   }
+  lastPassBeat_ = beat;
+  // While a handler of this pass holds a dialog open, the timers after it have not run: the
+  // heartbeat goes on in the dialog's loop until the pass is done.
+  beat_ = beatAfter(now());
+  rearm();
+  const std::uint64_t changesBefore = ShownChanges::count();
+  if (runShortTimers() && ShownChanges::count() != changesBefore)
+    beat_ = beatAfter(now());
+  else
+    beat_.reset();
+  rearm();
+}
+
+bool TimerService::runShortTimers() {
+  bool anyEnabled = false;
   // By index: a handler may create or destroy timers, and then the list moves under it.
   for (std::size_t i = 0; i < timers_.size(); ++i) {  // NOLINT(modernize-loop-convert)
     Timer* timer = timers_[i];
     if (!timer->enabled_ || !isShort(*timer)) continue;
     anyEnabled = true;
-    if (scheduled) {
-      if (timer->beatRun_ == beat) {
-        waiting = true;
-        continue;
-      }
-      timer->beatRun_ = beat;
-    }
     const std::shared_ptr<Timer::Handler> handler = timer->handler_;  // outlives the timer
     if (handler) guard_.runPeriodic(handler->failing, handler->run);
   }
-  if (!scheduled) return;
-  if (anyEnabled && (waiting || ShownChanges::count() != changesBefore))
-    beat_ = beatAfter(now());
-  else
-    beat_.reset();
-  rearm();
+  return anyEnabled;
 }
 
 void TimerService::advance(qint64 ms) {

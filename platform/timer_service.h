@@ -8,8 +8,8 @@
 // long as the last pass changed something shown. Everything they read changes only in a
 // handler or in a pass of their own, so a pass after a pass that changed nothing would change
 // nothing either: the program shows what polling every 16 ms shows, and sleeps at rest.
-// Each short timer still runs at most once per 16 ms beat of the grid (one that already ran in
-// this beat waits for the next), so a slide keeps its pace however many events come in.
+// There is at most one pass per 16 ms beat of the grid (an event in a beat that had its pass
+// leaves the next to the next beat), so a slide keeps its pace however many events come in.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -60,6 +60,7 @@ class TimerService : public QObject {
   enum class Pass { Scheduled, Polled };
   // Runs the enabled short timers once; a scheduled pass then sets the heartbeat.
   void runPass(Pass pass = Pass::Scheduled);
+  bool runShortTimers();  // whether any was enabled
 
   Clock clock_;
   ErrorGuard& guard_;
@@ -72,6 +73,7 @@ class TimerService : public QObject {
   bool passWanted_ = false;
   bool passPosted_ = false;     // real clock: a queued call will run the wanted pass
   std::optional<qint64> beat_;  // the next heartbeat, on the 16 ms grid from the start
+  qint64 lastPassBeat_ = -1;    // the beat of the grid of the last scheduled pass
 };
 
 }  // namespace platform

@@ -95,12 +95,12 @@ TEST_F(VirtualTimers, ShortTimersRunAfterEventsAndBeatOnlyWhileTheyChangeSomethi
   refresh.setEnabled(true);  // runs before time moves on, then sleeps
   clock.setEnabled(true);
   service.advance(5);
-  slide.setEnabled(true);  // runs at once; the refresh already ran in this beat and waits
+  slide.setEnabled(true);  // this beat had its pass: the next beat runs both
   service.advance(2000 - 5);
   // The slide's steps keep the heartbeat going on the 16 ms grid until a run changes
   // nothing; then both sleep but for one run after each tick of the clock.
-  EXPECT_EQ(slideTimes, (std::vector<qint64>{5, 16, 32, 48, 1000, 2000}));
-  EXPECT_EQ(refreshTimes, (std::vector<qint64>{0, 16, 32, 48, 1000, 2000}));
+  EXPECT_EQ(slideTimes, (std::vector<qint64>{16, 32, 48, 64, 1000, 2000}));
+  EXPECT_EQ(refreshTimes, (std::vector<qint64>{0, 16, 32, 48, 64, 1000, 2000}));
 }
 
 TEST_F(VirtualTimers, ShortTimersRunInCreationOrderAfterTheLongerTimersOfTheirInstant) {

@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include "windows_fixture.h"
@@ -6,13 +7,14 @@ namespace {
 
 constexpr qint64 kBeatMs = platform::TimerService::kResolutionMs;
 
-// The outer widths over `beats` beats of the slide timers: the first is taken at once, since
-// the press's own pass makes the first step.
-std::vector<int> widthsOver(int beats) {
-  std::vector<int> widths;
+// The outer widths at each step of the slide over `steps` beats. The press's own pass makes
+// the first step, or the next beat does when this beat had its pass already.
+std::vector<int> widthsOver(int steps) {
+  const int before = Form1->outerWidth();
   support::TestApp().timers().advance(0);
-  widths.push_back(Form1->outerWidth());
-  for (int i = 1; i < beats; ++i) {
+  std::vector<int> widths;
+  if (Form1->outerWidth() != before) widths.push_back(Form1->outerWidth());
+  while (static_cast<int>(widths.size()) < steps) {
     support::TestApp().timers().advance(kBeatMs);
     widths.push_back(Form1->outerWidth());
   }
@@ -60,26 +62,20 @@ TEST_F(WindowsTest, TheSlideTakesAboutASecondAndAThirdWhateverElseHappens) {
 }
 
 TEST_F(WindowsTest, APressDuringASlideDoesNotReverseIt) {
-  const qint64 now = support::TestApp().timers().now();
-  advance(kBeatMs - now % kBeatMs);  // onto a beat, so half a beat later is between two
-  click(Form1->SpeedButton7);
-  std::vector<int> widths = widthsOver(10);
-  advance(kBeatMs / 2);  // the second press between two beats makes no step of its own
-  click(Form1->SpeedButton7);
-  const std::vector<int> rest = widthsOver(80);
-  widths.insert(widths.end(), rest.begin() + 1, rest.end());
-  EXPECT_EQ(rest.front(), widths[9]);
-  advance(kBeatMs / 2);
-  expectSlide(widths, 391, 555);
-
-  click(Form1->SpeedButton7);
-  widths = widthsOver(10);
-  advance(kBeatMs / 2);
-  click(Form1->SpeedButton7);
-  const std::vector<int> back = widthsOver(80);
-  EXPECT_EQ(back.front(), widths[9]);
-  widths.insert(widths.end(), back.begin() + 1, back.end());
-  expectSlide(widths, 555, 391);
+  for (const auto& [from, to] : {std::pair{391, 555}, std::pair{555, 391}}) {
+    SCOPED_TRACE(to);
+    click(Form1->SpeedButton7);
+    std::vector<int> widths = widthsOver(10);
+    const int during = Form1->outerWidth();
+    click(Form1->SpeedButton7);  // asks the running slide to start, which leaves it running
+    advance(0);
+    EXPECT_EQ(Form1->outerWidth(), during) << "the press makes no step of its own";
+    for (int beat = 0; beat < 80; ++beat) {
+      advance(kBeatMs);
+      widths.push_back(Form1->outerWidth());
+    }
+    expectSlide(widths, from, to);
+  }
 }
 
 TEST_F(WindowsTest, ButtonsShowAndPlaceTheirWindows) {

@@ -20,7 +20,7 @@ TEST_F(WindowsTest, StartsNarrowWithTheSpeedFieldFocusedAndSelected) {
 TEST_F(WindowsTest, CountersAndViewerFilledByTheFirstRefresh) {
   EXPECT_EQ(Form1->Label8->text(), "Label8");
   EXPECT_EQ(Form1->Label9->text(), "Label8");
-  advance(16);
+  advance(0);  // the loop's first pass, before any time goes by
   EXPECT_EQ(Form1->Label8->text(), "0");
   EXPECT_EQ(Form1->Label9->text(), "0");
   // Slot 1, still empty.
