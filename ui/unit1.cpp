@@ -177,7 +177,7 @@ void TForm1::wireKeys(platform::ErrorGuard& guard) {
   // Function keys and Ctrl with a letter: no field of this window takes them as input. Enter
   // generates too, but only where the control in focus leaves it (keyPressEvent).
   ClickOnKeys(SpeedButton6, {Qt::Key_F5});
-  SpeedButton6->setAccessibleDescription(platform::KeysDescription({Qt::Key_F5, Qt::Key_Return}));
+  SpeedButton6->setAccessibleDescription(platform::KeysDescription({Qt::Key_F5, Qt::Key_Enter}));
   ClickOnKeys(SpeedButton4, {Qt::SHIFT | Qt::Key_F5, Qt::Key_Escape});
   ClickOnKeys(SpeedButton2, {Qt::CTRL | Qt::Key_R});
   ClickOnKeys(SpeedButton3, {Qt::CTRL | Qt::Key_H});
@@ -216,7 +216,7 @@ bool TForm1::fieldSelectionInView() const {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;  // keypad
   if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
     if (!event->isAutoRepeat()) SpeedButton6->click();
     return;

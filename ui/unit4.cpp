@@ -16,7 +16,7 @@ TForm4::TForm4(platform::ErrorGuard& guard)
   SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", {160, 120, 153, 33}, "OK");
   platform::ConnectClick(guard, SpeedButton1, this, &TForm4::SpeedButton1Click);
   // The window holds no field, so Enter may press OK as Esc does.
-  platform::ClickOnKeys(SpeedButton1, {Qt::Key_Escape, Qt::Key_Return});
+  platform::ClickOnKeys(SpeedButton1, {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter});
 }
 
 void TForm4::ShowReport(const QString& text) {

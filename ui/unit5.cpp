@@ -37,7 +37,7 @@ TForm5::TForm5(platform::ErrorGuard& guard)
   Bevel3->lower();
   platform::ConnectClick(guard, SpeedButton1, this, &TForm5::SpeedButton1Click);
   // The window holds no field, so Enter may press OK as Esc does.
-  platform::ClickOnKeys(SpeedButton1, {Qt::Key_Escape, Qt::Key_Return});
+  platform::ClickOnKeys(SpeedButton1, {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter});
 }
 
 void TForm5::SpeedButton1Click() {

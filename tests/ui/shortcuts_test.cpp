@@ -1,5 +1,6 @@
 // Every keyboard shortcut, pressed where a user would press it: each clicks its button, so
 // the button's own handler runs through the same guard, or does what its window's close does.
+#include <QAccessible>
 #include <QClipboard>
 #include <QMenu>
 #include <QSignalSpy>
@@ -74,6 +75,35 @@ TEST_F(Shortcuts, EachClicksItsButton) {
          {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form3), static_cast<QWidget*>(Form4),
           static_cast<QWidget*>(Form5), static_cast<QWidget*>(Form6)})
       window->hide();
+  }
+}
+
+TEST_F(Shortcuts, EachButtonTellsItsKeysToAScreenReader) {
+  struct Row {
+    QAbstractButton* button;
+    const char* description;
+  };
+  const Row rows[] = {
+      {Form1->SpeedButton6, "Клавиши F5, Enter"},
+      {Form1->SpeedButton4, "Клавиши Shift+F5, Esc"},
+      {Form1->SpeedButton2, "Клавиша Ctrl+R"},
+      {Form1->SpeedButton3, "Клавиша Ctrl+H"},
+      {Form1->SpeedButton1, "Клавиша Ctrl+Q"},
+      {Form1->SpeedButton5, "Клавиша F1"},
+      {Form1->SpeedButton7, "Клавиша Ctrl+O"},
+      {Form1->SpeedButton9, "Клавиша Ctrl+T"},
+      {Form1->SpeedButton8, "Клавиша Ctrl+S"},
+      {Form3->SpeedButton1, "Клавиши Alt+Right, Up"},
+      {Form3->SpeedButton2, "Клавиши Alt+Left, Down"},
+      {Form4->SpeedButton1, "Клавиши Esc, Return, Enter"},
+      {Form5->SpeedButton1, "Клавиши Esc, Return, Enter"},
+  };
+  for (const Row& row : rows) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(row.button);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Description), QString::fromUtf8(row.description))
+        << row.button->window()->objectName().toStdString() << "."
+        << row.button->objectName().toStdString();
   }
 }
 
