@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/accessibility.h"
 #include "platform/command_line.h"
 
 namespace platform {
@@ -78,6 +79,7 @@ Application::Application(int& argc, char** argv, TimerService::Clock clock)
       guard_(std::make_unique<ErrorGuard>(TitleFromExecutable(applicationFilePath()))),
       timers_(std::make_unique<TimerService>(clock, *guard_)) {
   platformStarted();
+  InstallAccessibility();
 }
 
 std::unique_ptr<QTranslator> InstallQtTranslations(const QLocale& locale) {

@@ -1,7 +1,9 @@
 #include "platform/combo_box.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QInputMethodEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -103,6 +105,21 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, QRect geometry, const Q
   connect(this, &QComboBox::editTextChanged, this, [this] {
     if (keystrokeDepth_ == 0) emit changed();
   });
+}
+
+// A screen reader chooses an item by selecting it in the list while the list is shut (the
+// list's selection, or an item's toggle action); that is a choice like the mouse's. While the
+// list is open its selection follows the pointer, and opening it selects the current item:
+// neither is a choice.
+void ComboBox::followListSelection() {
+  if (followsListSelection_) return;
+  followsListSelection_ = true;
+  connect(view()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this](const QItemSelection& selected) {
+            if (view()->isVisible() || selected.indexes().isEmpty()) return;
+            const int row = selected.indexes().front().row();
+            if (row != currentIndex()) setCurrentIndex(row);
+          });
 }
 
 void ComboBox::setText(const QString& text) {

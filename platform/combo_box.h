@@ -33,6 +33,11 @@ class ComboBox : public QComboBox {
   QString text() const { return currentText(); }
   void setText(const QString& text);
 
+  // Makes an item selected in the shut list through the accessibility bus the chosen one.
+  // The accessibility layer asks for it when a reader first meets the box; it builds the
+  // list, which a box otherwise builds only when it first opens.
+  void followListSelection();
+
   // At most this many characters may be typed when the text begins no item.
   static constexpr int kTypedLimit = 5;
 
@@ -55,6 +60,7 @@ class ComboBox : public QComboBox {
 
   UnknownText unknownText_;
   int keystrokeDepth_ = 0;
+  bool followsListSelection_ = false;
   QString keystrokeStart_;
 };
 

@@ -2,7 +2,9 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 
+#include "platform/accessibility.h"
 #include "platform/control_setup.h"
 #include "platform/shown_changes.h"
 
@@ -38,6 +40,7 @@ void Label::setText(const QString& text) {
   ShownChanges::note();
   QLabel::setText(text);
   if (autoSize_) adjustSize();
+  NotifyLabelChanged(this);
 }
 
 void Label::changeEvent(QEvent* event) {
@@ -120,13 +123,18 @@ Edit::Edit(QWidget* parent, const QString& name, QRect geometry, const QString& 
   SetLook(this, look);
   QLineEdit::setText(text);
   KeepMouseMoves(this, true);
-  connect(this, &QLineEdit::textChanged, this, [this] { emit changed(); });
-  connect(this, &QLineEdit::textEdited, this, [this] { emit edited(); });
+  // Every change the program did not write is the user's: typing, pasting, undoing, and a
+  // text set through the accessibility bus, which Qt writes as a program would.
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    emit changed();
+    if (!programWrite_) emit edited();
+  });
 }
 
 void Edit::setText(const QString& text) {
   if (text == QLineEdit::text()) return;
   ShownChanges::note();
+  const QScopedValueRollback writing(programWrite_, true);
   QLineEdit::setText(text);
 }
 

@@ -88,8 +88,12 @@ class Edit : public QLineEdit {
  signals:
   // Every change of the text, program writes included.
   void changed();
-  // Only changes the user made by typing, deleting, pasting or undoing.
+  // Only changes the user made: typing, deleting, pasting, undoing, or setting the text
+  // through the accessibility bus.
   void edited();
+
+ private:
+  bool programWrite_ = false;
 };
 
 // Shows a picture scaled into its rectangle with its proportions kept.

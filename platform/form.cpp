@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QWindow>
 
+#include "platform/accessibility.h"
 #include "platform/shown_changes.h"
 #include "platform/style.h"
 #include "platform/x11_window.h"
@@ -167,6 +169,12 @@ void Form::showEvent(QShowEvent* event) {
   windowHandle()->removeEventFilter(this);
   windowHandle()->installEventFilter(this);
   QWidget::showEvent(event);
+  NotifyWindowShown(this);
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  NotifyWindowResized(this, event->oldSize());
 }
 
 void Form::changeEvent(QEvent* event) {

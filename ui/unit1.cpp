@@ -14,6 +14,7 @@
 #include "engine/sampling_tick.h"
 #include "engine/super_rnd.h"
 #include "engine/text_conversion.h"
+#include "platform/accessibility.h"
 #include "platform/connect_click.h"
 #include "platform/dialogs.h"
 #include "platform/shortcuts.h"
@@ -128,6 +129,16 @@ void TForm1::buildControls() {
   QWidget::setTabOrder(Edit1, Edit2);
   QWidget::setTabOrder(Edit2, ComboBox1);
   QWidget::setTabOrder(ComboBox1, Edit5);
+
+  // For the accessibility bus: the number display is named by its frame's hint, the Super
+  // RND field by its button, the counters and the settings by the labels beside them.
+  Label2->setAccessibleName(Bevel1->toolTip());
+  Edit5->setAccessibleName(SpeedButton8->text());
+  platform::LabelControl(Label5, Label8);
+  platform::LabelControl(Label6, Label9);
+  platform::LabelControl(Label3, Edit2);
+  platform::LabelControl(Label1, Edit1);
+  platform::LabelControl(Label4, ComboBox1);
 }
 
 void TForm1::buildTimers(platform::TimerService& timers) {

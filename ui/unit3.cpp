@@ -4,6 +4,7 @@
 
 #include "engine/text_conversion.h"
 #include "engine/wrapping.h"
+#include "platform/accessibility.h"
 #include "platform/connect_click.h"
 #include "platform/shortcuts.h"
 #include "platform/style.h"
@@ -61,6 +62,14 @@ TForm3::TForm3(platform::TimerService& timers, platform::ErrorGuard& guard,
   Button3 = new platform::PushButton(
       this, "Button3", {8, 200, 137, 25}, "<-",
       {.font = platform::FontSpec{.pixelSize = 16, .bold = true}, .text = kRed});
+
+  platform::LabelControl(Label2, Edit3);
+  platform::LabelControl(Label1, Edit1);
+  platform::LabelControl(Label3, Edit2);
+  platform::LabelControl(Label4, Edit4);
+  platform::LabelControl(Label5, Edit5);
+  // Its caption, "<-" or "#", tells the state but not what the button does.
+  Button3->setAccessibleName(QStringLiteral("Следить за последним числом"));
 
   QWidget::setTabOrder(Edit1, Edit2);
   QWidget::setTabOrder(Edit2, Button3);

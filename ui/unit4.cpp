@@ -1,5 +1,6 @@
 #include "ui/unit4.h"
 
+#include "platform/accessibility.h"
 #include "platform/connect_click.h"
 #include "platform/shortcuts.h"
 #include "platform/style.h"
@@ -10,6 +11,7 @@ TForm4::TForm4(platform::ErrorGuard& guard)
     : platform::Form(platform::Frame::ToolWindow, QStringLiteral("Отчет"), QSize(319, 158),
                      QPoint(493, 297), platform::FormRole::Secondary) {
   setObjectName(QStringLiteral("Form4"));
+  platform::SetWindowRole(this, platform::WindowRole::Dialog);
   Label1 =
       new platform::Label(this, "Label1", platform::FixedSize{.geometry = {8, 8, 305, 105}},
                           QString(), {.font = platform::FontSpec{.pixelSize = 15, .bold = true}});

@@ -1,5 +1,6 @@
 #include "ui/unit5.h"
 
+#include "platform/accessibility.h"
 #include "platform/connect_click.h"
 #include "platform/png.h"
 #include "platform/shortcuts.h"
@@ -35,6 +36,8 @@ TForm5::TForm5(platform::ErrorGuard& guard)
   Bevel1 = new Bevel(this, "Bevel1", {8, 120, 217, 2}, BevelShape::Line);
   SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", {8, 128, 217, 33}, "OK");
   Bevel3->lower();
+  platform::SetWindowRole(this, platform::WindowRole::Dialog);
+  platform::LabelControl(Label3, Image1);
   platform::ConnectClick(guard, SpeedButton1, this, &TForm5::SpeedButton1Click);
   // The window holds no field, so Enter may press OK as Esc does.
   platform::ClickOnKeys(SpeedButton1, {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter});

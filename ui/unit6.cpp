@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/accessibility.h"
 #include "platform/shortcuts.h"
 #include "platform/style.h"
 
@@ -73,6 +74,8 @@ TForm6::TForm6()
                                       platform::ItemOrder::AsGiven);
     row.list->setCurrentIndex(-1);
     row.list->setText(QString());
+    platform::LabelControl(row.label, row.field);
+    platform::LabelControl(row.label, row.list);
     top += 24;
   }
   SpeedButton1 =

@@ -8,6 +8,7 @@
 #include "tests/support/qt_printers.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QSignalSpy>
 #include <QTest>
@@ -101,6 +102,13 @@ TEST(Edit, ChangedForEveryChangeEditedOnlyForTheUsers) {
   QTest::keyClick(&edit, Qt::Key_Backspace);  // nothing left to delete
   EXPECT_EQ(changed.count(), 3);
   EXPECT_EQ(edited.count(), 2);
+
+  // A screen reader sets the text through the accessibility interface, which writes it as
+  // a program would; it is still the user's edit.
+  QAccessible::queryAccessibleInterface(&edit)->setText(QAccessible::Value, "12");
+  EXPECT_EQ(edit.text(), QStringLiteral("12"));
+  EXPECT_EQ(changed.count(), 4);
+  EXPECT_EQ(edited.count(), 3);
 }
 
 TEST(Style, LookSetsFontAndTextColourButKeepsTheDisabledGrey) {

@@ -1,0 +1,46 @@
+#pragma once
+// How the program's windows and controls present themselves on the accessibility bus. Qt's
+// own accessible interfaces stay underneath; this layer adds what a screen reader needs and
+// Qt does not give as it stands:
+// - a top-level form reports a window, a dialog or an alert (Qt says "filler"), a bevel a
+//   panel or a separator (Qt says "frame", which readers take for a window);
+// - a field, list or counter is named by the label beside it, with the labelled-by relation;
+// - a label or button offers what it shows as text, so one named otherwise still reads;
+// - a control beyond its window's edge (the settings panel while shut) is not showing;
+// - a press arriving through the bus only queues the click and returns, so a modal dialog
+//   that the click opens does not hold the screen reader's call until it closes.
+// It changes nothing that the eye, the mouse or the keyboard meet.
+
+#include <QLabel>
+#include <QSize>
+#include <QWidget>
+
+namespace platform {
+
+// Puts the layer in front of Qt's interfaces; Application does it once at start-up.
+void InstallAccessibility();
+
+// `label` names `control` and is its label for the bus. One label may name several
+// controls (a row of the tasks window names its field and its list).
+void LabelControl(QLabel* label, QWidget* control);
+
+enum class WindowRole {
+  Window,  // an ordinary window
+  Dialog,  // a small window that says something and is closed with OK
+  Alert,   // a strip that warns and goes away by itself; announced when it shows
+};
+// Forms report a window, or an alert when they have no frame, unless told otherwise.
+void SetWindowRole(QWidget* window, WindowRole role);
+WindowRole WindowRoleOf(const QWidget* window);
+
+// Whether a control lies at least partly inside its window's client area.
+bool IsInView(const QWidget* control);
+
+// For the forms and labels: an alert is announced when it shows and when its text changes
+// while shown; controls that came into view or went out of it when the window changed size
+// say so.
+void NotifyWindowShown(QWidget* window);
+void NotifyLabelChanged(QWidget* label);
+void NotifyWindowResized(QWidget* window, QSize oldSize);
+
+}  // namespace platform
