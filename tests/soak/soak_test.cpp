@@ -665,8 +665,11 @@ TEST(Soak, TheQuietHeartbeatShowsWhatPollingShows) {
   for (const auto& [heartbeat, sights] :
        {std::pair{Heartbeat::Steady, &polled}, std::pair{Heartbeat::OnChange, &quiet}}) {
     Timers().setHeartbeat(heartbeat);
-    Soak soak(
-        {.minActions = 8'000, .minVirtualMs = 2 * kHourMs, .sights = sights, .checkMemory = false});
+    // Shorter under the sanitizer, whose run is there for memory errors, not for more of the day.
+    Soak soak({.minActions = UnderSanitizer() ? 3'000 : 8'000,
+               .minVirtualMs = UnderSanitizer() ? kHourMs : 2 * kHourMs,
+               .sights = sights,
+               .checkMemory = false});
     soak.run();
     Timers().setHeartbeat(Heartbeat::OnChange);
     ASSERT_TRUE(soak.fault().empty()) << soak.fault();
