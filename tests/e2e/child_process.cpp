@@ -100,6 +100,22 @@ std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds timeout) 
   return status_;
 }
 
+std::string readLine(int fd, std::chrono::milliseconds timeout) {
+  std::string text;
+  const auto deadline = Clock::now() + timeout;
+  while (text.find('\n') == std::string::npos) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    pollfd p{fd, POLLIN, 0};
+    if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) return {};
+    char buffer[256];
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) return {};
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  return text.substr(0, text.find('\n'));
+}
+
 CommandResult runCommand(const std::vector<std::string>& argv, const Environment& env,
                          std::chrono::milliseconds timeout) {
   int out[2];

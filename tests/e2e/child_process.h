@@ -42,6 +42,10 @@ struct CommandResult {
 
 // Runs a command to its end and returns its standard output and error; kills it after the
 // timeout.
+// The first line that a child writes to the pipe `fd` (without its line feed), or nothing
+// if none comes before the timeout.
+std::string readLine(int fd, std::chrono::milliseconds timeout);
+
 CommandResult runCommand(const std::vector<std::string>& argv, const Environment& env,
                          std::chrono::milliseconds timeout = std::chrono::seconds(5));
 

@@ -125,11 +125,4 @@ std::optional<std::string> Desktop::property(WindowId window, std::string_view n
   return out;
 }
 
-std::string Desktop::fieldText(WindowId window, Rect field) const {
-  click(window, field);
-  key("ctrl+a");
-  key("ctrl+c");
-  return runCommand({"xclip", "-o", "-selection", "clipboard"}, env_, std::chrono::seconds(2)).out;
-}
-
 }  // namespace e2e

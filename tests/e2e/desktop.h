@@ -1,6 +1,6 @@
 // This type drives the windows on one X display as a person would: it finds them, reads their
-// place and size, moves the pointer, clicks and types (xdotool), and reads a field's text
-// through the clipboard (xclip). It does not know any window of the program.
+// place and size, moves the pointer, clicks and types (xdotool). It does not know any window
+// of the program; screen_reader.h reads what the windows show.
 #pragma once
 
 #include <sys/types.h>
@@ -82,9 +82,6 @@ class Desktop {
   void activate(WindowId window) const;
   // The window that has the keyboard focus.
   std::optional<WindowId> focusedWindow() const;
-
-  // Clicks into a single-line field, selects all, copies, and returns the clipboard.
-  std::string fieldText(WindowId window, Rect field) const;
 
  private:
   CommandResult xdotool(std::vector<std::string> args) const;

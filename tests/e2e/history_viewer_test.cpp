@@ -12,13 +12,22 @@
 namespace e2e {
 namespace {
 
+// The fields are read as a screen reader reads them, by the labels beside them.
+constexpr ControlPath kDigits{.window = title::kMain, .role = "text", .name = "Кол-во знаков"};
+constexpr ControlPath kEntryNumber{
+    .window = title::kViewer, .role = "text", .name = "Ноmер нужного числа"};
+constexpr ControlPath kValue{.window = title::kViewer, .role = "text", .name = "Случайное число"};
+
 TEST_F(ProgramTest, ViewerOpensBelowTheMainWindowAndStepsThroughTheFirstNumbers) {
   ASSERT_NO_FATAL_FAILURE(openSettingsPanel());
   desktop().click(mainWindow(), main_window::kDigits);
   desktop().type("3");
   std::string digits;
   ASSERT_TRUE(waitUntil(
-      [&] { return (digits = desktop().fieldText(mainWindow(), main_window::kDigits)) == "3"; },
+      [&] {
+        digits = reader().text(kDigits).value_or("<not on the bus>");
+        return digits == "3";
+      },
       3s))
       << "the digits field holds \"" << digits << "\"";
   desktop().click(mainWindow(), main_window::kGenerate);
@@ -46,13 +55,17 @@ TEST_F(ProgramTest, ViewerOpensBelowTheMainWindowAndStepsThroughTheFirstNumbers)
     if (i > 0) desktop().click(*viewerWindow, viewer::kNext);
     std::string entry;
     EXPECT_TRUE(waitUntil(
-        [&] { return (entry = desktop().fieldText(*viewerWindow, viewer::kEntryNumber)) == slot; },
+        [&] {
+          entry = reader().text(kEntryNumber).value_or("<not on the bus>");
+          return entry == slot;
+        },
         3s))
         << "entry number \"" << entry << "\", expected " << slot;
     std::string value;
     EXPECT_TRUE(waitUntil(
         [&] {
-          return (value = desktop().fieldText(*viewerWindow, viewer::kValue)) == kFirstNumbers[i];
+          value = reader().text(kValue).value_or("<not on the bus>");
+          return value == kFirstNumbers[i];
         },
         5s))
         << "slot " << slot << " shows \"" << value << "\", expected " << kFirstNumbers[i];

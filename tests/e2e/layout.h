@@ -43,8 +43,6 @@ inline constexpr int kHeight = 52;
 namespace viewer {
 inline constexpr int kWidth = 295;
 inline constexpr int kHeight = 232;
-inline constexpr Rect kEntryNumber{208, 40, 81, 24};
-inline constexpr Rect kValue{208, 72, 81, 24};
 inline constexpr Rect kNext{152, 168, 137, 25};
 inline constexpr Rect kFollow{8, 200, 137, 25};
 }  // namespace viewer

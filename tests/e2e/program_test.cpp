@@ -29,14 +29,18 @@ void ProgramTest::SetUp() {
   if (!display_) GTEST_SKIP() << "no X server for the real-window tests: " << whyNot;
   if (!display_->startManager(WindowManagerFromEnvironment(), whyNot)) FAIL() << whyNot;
   desktop_ = std::make_unique<Desktop>(display_->name());
+  bus_ = AccessibilityBus::start(display_->name(), whyNot);
+  if (!bus_) FAIL() << whyNot;
 
   auto env = desktop_->environment();
+  env.insert(env.end(), bus_->environment().begin(), bus_->environment().end());
   env.emplace_back("QT_QPA_PLATFORM=xcb");
   // A sanitizer build checks the program's own leaks at exit, not those of the libraries.
   const char* lsan = std::getenv("LSAN_OPTIONS");
   env.push_back(std::string("LSAN_OPTIONS=") + (lsan ? std::string(lsan) + ":" : "") +
                 "suppressions=" + ZERNIKS_LEAK_SUPPRESSIONS);
   program_ = std::make_unique<ChildProcess>(std::vector<std::string>{ZERNIKS_PROGRAM}, env);
+  reader_ = std::make_unique<ScreenReader>(env, program_->pid());
 
   const auto found = waitForWindow(title::kMain, 15s);
   if (!found) {
@@ -48,7 +52,9 @@ void ProgramTest::SetUp() {
 }
 
 void ProgramTest::TearDown() {
+  reader_.reset();
   program_.reset();
+  bus_.reset();
   desktop_.reset();
   display_.reset();
 }

@@ -1,5 +1,6 @@
 // This fixture gives each test a fresh Зерникс on its own Xvfb display, under the window
-// manager that ZERNIKS_E2E_WINDOW_MANAGER names or none, and ends them after the test. It
+// manager that ZERNIKS_E2E_WINDOW_MANAGER names or none, with its own accessibility bus, and
+// ends them all after the test. It
 // skips the test when no X server can be started; it does not skip for anything else, so a
 // missing window, tool or manager fails.
 #pragma once
@@ -12,8 +13,10 @@
 #include <set>
 #include <string_view>
 
+#include "accessibility_bus.h"
 #include "child_process.h"
 #include "desktop.h"
+#include "screen_reader.h"
 #include "virtual_display.h"
 
 namespace e2e {
@@ -27,6 +30,8 @@ class ProgramTest : public ::testing::Test {
 
   Desktop& desktop() { return *desktop_; }
   ChildProcess& program() { return *program_; }
+  // Reads the program's windows through the accessibility bus.
+  const ScreenReader& reader() const { return *reader_; }
   WindowId mainWindow() const { return main_; }
   // The main window's frame (its client area without a window manager).
   Geometry mainGeometry() const;
@@ -52,7 +57,9 @@ class ProgramTest : public ::testing::Test {
  private:
   std::unique_ptr<VirtualDisplay> display_;
   std::unique_ptr<Desktop> desktop_;
+  std::unique_ptr<AccessibilityBus> bus_;
   std::unique_ptr<ChildProcess> program_;
+  std::unique_ptr<ScreenReader> reader_;
   WindowId main_ = 0;
 };
 

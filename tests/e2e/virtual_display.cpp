@@ -1,7 +1,6 @@
 #include "virtual_display.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,26 +10,6 @@
 #include "wait_until.h"
 
 namespace e2e {
-namespace {
-
-// Xvfb writes the display number it took to -displayfd once it accepts connections.
-std::string readDisplayNumber(int fd, std::chrono::milliseconds timeout) {
-  std::string text;
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (text.find('\n') == std::string::npos) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    pollfd p{fd, POLLIN, 0};
-    if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) return {};
-    char buffer[32];
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n <= 0) return {};
-    text.append(buffer, static_cast<size_t>(n));
-  }
-  return text.substr(0, text.find('\n'));
-}
-
-}  // namespace
 
 WindowManager WindowManagerFromEnvironment() {
   const char* name = std::getenv("ZERNIKS_E2E_WINDOW_MANAGER");
@@ -48,7 +27,8 @@ std::unique_ptr<VirtualDisplay> VirtualDisplay::start(std::string& whyNot) {
   auto server = std::make_unique<ChildProcess>(std::vector<std::string>{"bash", ZERNIKS_XVFB, "3"},
                                                Environment{}, ready[1]);
   close(ready[1]);
-  const std::string number = readDisplayNumber(ready[0], std::chrono::seconds(10));
+  // Xvfb writes the display number it took to -displayfd once it accepts connections.
+  const std::string number = readLine(ready[0], std::chrono::seconds(10));
   close(ready[0]);
   if (number.empty()) {
     const auto status = server->waitForExit(std::chrono::milliseconds(100));

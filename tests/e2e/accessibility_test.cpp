@@ -1,0 +1,219 @@
+// The program as a screen reader meets it on the accessibility bus: what every window and
+// control says it is, what it is called and whether it is in view; and the reader's own ways
+// of acting, a press and a text set through the bus, doing what a click and typing do.
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "layout.h"
+#include "program_test.h"
+#include "wait_until.h"
+
+namespace e2e {
+namespace {
+
+enum class InView { Showing, NotShowing };
+
+// What the bus tells about one control, found by its window, role, name and labels.
+struct Expected {
+  Expected(std::string_view window, std::string_view role, std::string_view name,
+           std::vector<std::string> labels = {}, InView inView = InView::Showing,
+           std::optional<std::string_view> text = std::nullopt)
+      : window(window),
+        role(role),
+        name(name),
+        labels(std::move(labels)),
+        showing(inView == InView::Showing),
+        text(text) {}
+  std::string_view window;
+  std::string_view role;
+  std::string_view name;
+  std::vector<std::string> labels;
+  bool showing;
+  std::optional<std::string_view> text;
+};
+
+std::string Dump(const std::vector<AccessibleNode>& tree) {
+  std::ostringstream out;
+  for (const AccessibleNode& node : tree) out << node << "\n";
+  return out.str();
+}
+
+const AccessibleNode* Find(const std::vector<AccessibleNode>& tree, const Expected& expected) {
+  const auto found = std::ranges::find_if(tree, [&](const AccessibleNode& node) {
+    return node.window == expected.window && node.role == expected.role &&
+           node.name == expected.name && node.labels == expected.labels;
+  });
+  return found == tree.end() ? nullptr : &*found;
+}
+
+void ExpectControls(const std::vector<AccessibleNode>& tree,
+                    const std::vector<Expected>& controls) {
+  for (const Expected& expected : controls) {
+    SCOPED_TRACE(std::string(expected.window) + ": " + std::string(expected.role) + " \"" +
+                 std::string(expected.name) + "\"");
+    const AccessibleNode* node = Find(tree, expected);
+    ASSERT_NE(node, nullptr) << "not on the bus; it reads:\n" << Dump(tree);
+    EXPECT_EQ(node->showing, expected.showing);
+    if (expected.text) {
+      EXPECT_EQ(node->text, *expected.text);
+    }
+  }
+}
+
+ControlPath MainControl(std::string_view role, std::string_view name) {
+  return {.window = title::kMain, .role = role, .name = name};
+}
+
+TEST_F(ProgramTest, EveryWindowTellsAScreenReaderWhatItIs) {
+  // Tasks first: the About window stands over the Tasks button.
+  const std::set<WindowId> before = visibleWindows();
+  desktop().click(mainWindow(), main_window::kTasks);
+  ASSERT_TRUE(waitForNewWindow(before).has_value());
+  desktop().click(mainWindow(), main_window::kAbout);
+  ASSERT_TRUE(waitForWindow(title::kAbout).has_value());
+
+  const std::string about(title::kAbout);
+  const std::string off = "Выключать генерирование после каждых";
+  const std::string on = "Включать генерирование после каждых";
+  std::vector<AccessibleNode> tree = reader().tree();
+  ExpectControls(
+      tree, {
+                {title::kMain, "frame", title::kMain},
+                {title::kMain, "label", "Прогенерировано"},  // the number display
+                {title::kMain, "label", "Время", {"Время"}},
+                {title::kMain, "label", "Всего RND", {"Всего RND"}},
+                {title::kMain, "text", "Super RND"},
+                {title::kMain, "push button", "Generate", {}, InView::Showing, "Generate"},
+                {title::kMain, "push button", "Отчет"},
+                {title::kMain, "push button", "Задачи"},
+                // The settings panel lies beyond the window's right edge until Options opens it.
+                {title::kMain, "label", "Кол-во знаков", {}, InView::NotShowing},
+                {title::kMain, "text", "Кол-во знаков", {"Кол-во знаков"}, InView::NotShowing},
+                {title::kMain,
+                 "text",
+                 "Скорость (1-100)",
+                 {"Скорость (1-100)"},
+                 InView::NotShowing,
+                 "50"},
+                {title::kMain, "combo box", "По установке", {"Способ"}, InView::NotShowing},
+                {about, "dialog", about},
+                {about, "image", "Зерникс", {"Зерникс"}},
+                {about, "label", "Версия  2.0 B", {}, InView::Showing, "Версия  2.0 B"},
+                {about, "separator", ""},
+                {about, "push button", "OK"},
+                // The tasks window's caption is empty, and so is its name.
+                {"", "frame", ""},
+                {"", "text", off, {off}},
+                {"", "combo box", "", {off}},
+                {"", "text", on, {on}},
+                {"", "combo box", "", {on}},
+                {"", "push button", "Apply"},
+            });
+
+  for (const AccessibleNode& node : tree) {
+    SCOPED_TRACE(node.window);
+    if (node.depth == 0) {
+      EXPECT_TRUE(node.role == "frame" || node.role == "dialog" || node.role == "alert") << node;
+      continue;
+    }
+    // Readers announce a frame as a window; Qt's plain widgets say "filler".
+    EXPECT_NE(node.role, "frame") << node;
+    EXPECT_NE(node.role, "filler") << node;
+    const bool control = node.role == "text" || node.role == "push button" ||
+                         node.role == "combo box" || node.role == "label";
+    if (node.depth == 1 && control) {
+      EXPECT_TRUE(!node.name.empty() || !node.labels.empty()) << "no name: " << node;
+    }
+  }
+
+  // Through the bus: the About window stands over the Options button.
+  ASSERT_TRUE(reader().press(MainControl("push button", "Options")).has_value());
+  ASSERT_TRUE(waitUntil([&] { return mainGeometry().width >= main_window::kOpenWidth; }, 6s));
+  tree = reader().tree();
+  ExpectControls(tree, {
+                           {title::kMain, "text", "Кол-во знаков", {"Кол-во знаков"}},
+                           {title::kMain, "combo box", "По установке", {"Способ"}},
+                       });
+}
+
+TEST_F(ProgramTest, TheDigitsPromptIsAnAlertWhileItShows) {
+  desktop().click(mainWindow(), main_window::kGenerate);  // no digit count yet
+  std::vector<AccessibleNode> tree;
+  const Expected alert{title::kWarning, "alert", title::kWarning};
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        tree = reader().tree();
+        const AccessibleNode* node = Find(tree, alert);
+        return node && node->showing;
+      },
+      1500ms, 0ms))
+      << "no alert while the prompt shows; the bus reads:\n"
+      << Dump(tree);
+  ExpectControls(tree, {{title::kWarning, "label", "Знаков сколько?"}});
+  // It hides itself 1.8 s after it came.
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        tree = reader().tree();
+        const AccessibleNode* node = Find(tree, alert);
+        return !node || !node->showing;
+      },
+      3s))
+      << Dump(tree);
+}
+
+TEST_F(ProgramTest, APressThroughTheBusReturnsAtOnceEvenWhenItOpensTheReportQuestion) {
+  const auto took = reader().press(MainControl("push button", "Отчет"));
+  ASSERT_TRUE(took.has_value()) << "the press failed";
+  EXPECT_LT(*took, 1000ms) << "the press held the reader until the question closed";
+
+  const auto question = waitForWindow(title::kReportQuestion);
+  ASSERT_TRUE(question.has_value()) << "the press opened no question";
+  desktop().focus(*question);
+  desktop().key("Return");
+  ASSERT_TRUE(waitForWindow(title::kReport).has_value()) << "no report after the question";
+  const std::vector<AccessibleNode> tree = reader().tree();
+  ExpectControls(tree, {{title::kReport, "dialog", title::kReport}});
+  const auto report = std::ranges::find_if(tree, [](const AccessibleNode& node) {
+    return node.window == title::kReport && node.role == "label";
+  });
+  ASSERT_NE(report, tree.end()) << Dump(tree);
+  EXPECT_TRUE(report->text.starts_with("            ~ОТЧЕТ~       \n")) << *report;
+}
+
+TEST_F(ProgramTest, DigitsSetThroughTheBusMakeGenerateDraw) {
+  ASSERT_TRUE(reader().setText(MainControl("text", "Кол-во знаков"), "3"));
+  const auto took = reader().press(MainControl("push button", "Generate"));
+  ASSERT_TRUE(took.has_value()) << "the press failed";
+  // Numbers of up to three digits: the bound is 1000.
+  std::optional<std::string> shown;
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        shown = reader().text(MainControl("label", "Прогенерировано"));
+        return shown && !shown->empty();
+      },
+      8s))
+      << "the number display stays empty";
+  EXPECT_LT(std::stoi(shown.value_or("0")), 1000) << *shown;
+  const Expected alert{title::kWarning, "alert", title::kWarning};
+  const AccessibleNode* prompt = Find(reader().tree(), alert);
+  EXPECT_TRUE(!prompt || !prompt->showing) << "Generate asked for the digit count";
+}
+
+TEST_F(ProgramTest, AMethodSelectedInTheListThroughTheBusIsChosen) {
+  // The list is sorted: "Комби" comes first.
+  ASSERT_TRUE(reader().selectRow(MainControl("combo box", "По установке"), 0));
+  std::optional<std::string> speed;
+  EXPECT_TRUE(waitUntil(
+      [&] { return (speed = reader().text(MainControl("text", "Скорость (1-100)"))) == "@@__@@"; },
+      3s))
+      << "the speed field reads \"" << speed.value_or("<nothing>") << "\"";
+  const std::vector<AccessibleNode> tree = reader().tree();
+  EXPECT_NE(Find(tree, {title::kMain, "combo box", "Комби", {"Способ"}}), nullptr) << Dump(tree);
+}
+
+}  // namespace
+}  // namespace e2e

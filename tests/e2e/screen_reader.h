@@ -1,0 +1,61 @@
+// This type reads and drives one running program through the accessibility bus, as a screen
+// reader does, with the client screen_reader.py (python3-gi with AT-SPI's bindings). It does
+// not know any window of the program.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "child_process.h"
+
+namespace e2e {
+
+// One node of a window's accessible tree.
+struct AccessibleNode {
+  int depth = 0;  // 0 for a top-level window
+  std::string window;
+  std::string role;  // as the bus names it: "frame", "push button", "text", ...
+  std::string name;
+  bool showing = false;
+  std::string text;
+  std::vector<std::string> labels;  // names of the labels it is labelled by
+};
+
+// So that a failed check reads "push button \"Generate\" text \"Generate\"".
+std::ostream& operator<<(std::ostream& out, const AccessibleNode& node);
+
+// Which control: its window's name, its role and its name.
+struct ControlPath {
+  std::string_view window;
+  std::string_view role;
+  std::string_view name;
+};
+
+class ScreenReader {
+ public:
+  ScreenReader(Environment env, pid_t pid) : env_(std::move(env)), pid_(pid) {}
+
+  // Every shown window of the program and everything in it, in tree order.
+  std::vector<AccessibleNode> tree() const;
+  // The control's text, or nothing when it is not there.
+  std::optional<std::string> text(ControlPath control) const;
+  // Presses the button; how long the press took to return, or nothing if it failed.
+  std::optional<std::chrono::milliseconds> press(ControlPath control) const;
+  bool setText(ControlPath control, std::string_view text) const;
+  // Selects a row of the list inside a combo box.
+  bool selectRow(ControlPath control, int row) const;
+
+ private:
+  CommandResult run(const std::vector<std::string>& args) const;
+
+  Environment env_;
+  pid_t pid_;
+};
+
+}  // namespace e2e
