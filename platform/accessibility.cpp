@@ -241,6 +241,9 @@ void InstallAccessibility() {
 }
 
 void LabelControl(QLabel* label, QWidget* control) {
+  // Qt reports every new text of a label without a name of its own as a new name; a counter
+  // named by its caption would be announced as renamed every second.
+  if (qobject_cast<QLabel*>(control)) control->setAccessibleName(label->text());
   link(labelsOf(), label, control);
   link(labelledBy(), control, label);
 }
@@ -266,7 +269,12 @@ void NotifyWindowShown(QWidget* window) {
   if (WindowRoleOf(window) == WindowRole::Alert) announceAlert(window);
 }
 
-void NotifyLabelChanged(QWidget* label) {
+void NotifyLabelChanged(QLabel* label, const QString& oldText) {
+  // A named label's text is not its name: a reader learns of the new text as an edit of it.
+  if (QAccessible::isActive() && !label->accessibleName().isEmpty()) {
+    QAccessibleTextUpdateEvent event(label, 0, oldText, label->text());
+    QAccessible::updateAccessibility(&event);
+  }
   QWidget* window = label->window();
   if (window != label && window->isVisible() && WindowRoleOf(window) == WindowRole::Alert)
     announceAlert(window);

@@ -37,10 +37,10 @@ WindowRole WindowRoleOf(const QWidget* window);
 bool IsInView(const QWidget* control);
 
 // For the forms and labels: an alert is announced when it shows and when its text changes
-// while shown; controls that came into view or went out of it when the window changed size
-// say so.
+// while shown; a named label's new text is an edit of its text, not a new name; controls that came
+// into view or went out of it when the window changed size say so.
 void NotifyWindowShown(QWidget* window);
-void NotifyLabelChanged(QWidget* label);
+void NotifyLabelChanged(QLabel* label, const QString& oldText);
 void NotifyWindowResized(QWidget* window, QSize oldSize);
 
 }  // namespace platform

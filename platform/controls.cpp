@@ -38,9 +38,10 @@ Label::Label(QWidget* parent, const QString& name, FixedSize place, const QStrin
 void Label::setText(const QString& text) {
   if (text == QLabel::text()) return;
   ShownChanges::note();
+  const QString oldText = QLabel::text();
   QLabel::setText(text);
   if (autoSize_) adjustSize();
-  NotifyLabelChanged(this);
+  NotifyLabelChanged(this, oldText);
 }
 
 void Label::changeEvent(QEvent* event) {

@@ -201,6 +201,22 @@ TEST_F(ProgramTest, DigitsSetThroughTheBusMakeGenerateDraw) {
   const Expected alert{title::kWarning, "alert", title::kWarning};
   const AccessibleNode* prompt = Find(reader().tree(), alert);
   EXPECT_TRUE(!prompt || !prompt->showing) << "Generate asked for the digit count";
+
+  // With a number drawn, History opens the viewer, which names its fields by their labels.
+  ASSERT_TRUE(reader().press(MainControl("push button", "Хронология")).has_value());
+  ASSERT_TRUE(waitForWindow(title::kViewer).has_value()) << "History showed no viewer";
+  const std::string number = "Ноmер нужного числа";
+  ExpectControls(
+      reader().tree(),
+      {
+          {title::kViewer, "frame", title::kViewer},
+          {title::kViewer, "text", "Всего сгенерированно", {"Всего сгенерированно"}},
+          {title::kViewer, "text", number, {number}, InView::Showing, "1"},
+          {title::kViewer, "text", "Случайное число", {"Случайное число"}},
+          {title::kViewer, "text", "Секунд прошло", {"Секунд прошло"}},
+          {title::kViewer, "push button", "Next >>"},
+          {title::kViewer, "push button", "Следить за последним числом", {}, InView::Showing, "<-"},
+      });
 }
 
 TEST_F(ProgramTest, AMethodSelectedInTheListThroughTheBusIsChosen) {
