@@ -122,10 +122,12 @@ class AccessibleControl : public QAccessibleInterface,
       QAccessible::Relation match) const override {
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found;
     for (const auto& relation : qt_->relations(match)) {
-      // Qt counts a button's own window, the context of its click connection, as controlled
-      // by the button; a reader would hear every button "control" the window.
-      if (relation.second == QAccessible::Controlled && relation.first &&
-          relation.first->object() == widget_->window())
+      // Qt counts every receiver of a control's signals as controlled by it: a button's own
+      // window (the context of its click connection), a combo box's own field's box. A reader
+      // would hear every button "control" the window.
+      const QObject* target = relation.first ? relation.first->object() : nullptr;
+      if (relation.second == QAccessible::Controlled &&
+          (target == widget_->window() || target == widget_->parentWidget()))
         continue;
       found.append(relation);
     }

@@ -82,6 +82,8 @@ TEST_F(WindowsTest, LabelsAndButtonsOfferWhatTheyShowAsText) {
   EXPECT_EQ(TextOf(Accessible(Form1->Label8)), "1") << "the counter's seconds";
   EXPECT_EQ(TextOf(Accessible(Form1->Label5)), "Время");
   EXPECT_EQ(TextOf(Accessible(Form1->SpeedButton6)), "Generate");
+  EXPECT_TRUE(Accessible(Form1->SpeedButton6)->relations(QAccessible::Controlled).isEmpty())
+      << "a button said to control its own window";
   QAccessibleInterface* follow = Accessible(Form3->Button3);
   EXPECT_EQ(TextOf(follow), "<-");
   click(Form3->Button3);
