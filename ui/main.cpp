@@ -1,5 +1,6 @@
 #include <QIcon>
 #include <QLocale>
+#include <QtGlobal>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -37,6 +38,9 @@ int main(int argc, char** argv) {
   }
 
   platform::Application::PreferX11Placement();
+  // Each shared-memory flush to the X server ends in a wake-up of its own; our windows are
+  // small, so copying their pixels through the socket costs next to nothing.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   // The draw source and the generator state stand before the application and the windows.
   engine::DrawSource source = engine::DrawSource::SeededWith(1);
   engine::GeneratorState state;
