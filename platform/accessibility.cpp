@@ -169,24 +169,24 @@ class AccessibleControl : public QAccessibleInterface,
   }
 
   // What a label or button shows, as plain text that nothing selects.
-  void selection(int, int* startOffset, int* endOffset) const override {
+  void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override {
     *startOffset = 0;
     *endOffset = 0;
   }
   int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
+  void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
+  void removeSelection(int /*selectionIndex*/) override {}
+  void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
   int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
+  void setCursorPosition(int /*position*/) override {}
   QString text(int startOffset, int endOffset) const override {
     return shownText(widget_).mid(startOffset, endOffset - startOffset);
   }
   int characterCount() const override { return static_cast<int>(shownText(widget_).size()); }
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* startOffset, int* endOffset) const override {
+  QRect characterRect(int /*offset*/) const override { return {}; }
+  int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+  void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+  QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override {
     *startOffset = 0;
     *endOffset = characterCount();
     return {};
@@ -201,7 +201,7 @@ class AccessibleControl : public QAccessibleInterface,
 // The object whose interface from Qt is being made, so that this factory steps aside for it.
 QObject* askingQtFor = nullptr;
 
-QAccessibleInterface* accessibleControlFactory(const QString&, QObject* object) {
+QAccessibleInterface* accessibleControlFactory(const QString& /*className*/, QObject* object) {
   if (object == nullptr || object == askingQtFor || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
   if (!qobject_cast<Form*>(widget->window())) return nullptr;
