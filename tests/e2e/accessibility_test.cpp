@@ -146,7 +146,7 @@ TEST_F(ProgramTest, TheDigitsPromptIsAnAlertWhileItShows) {
   const Expected alert{title::kWarning, "alert", title::kWarning};
   ASSERT_TRUE(waitUntil(
       [&] {
-        tree = reader().tree();
+        tree = reader().tree(title::kWarning);
         const AccessibleNode* node = Find(tree, alert);
         return node && node->showing;
       },
@@ -157,7 +157,7 @@ TEST_F(ProgramTest, TheDigitsPromptIsAnAlertWhileItShows) {
   // It hides itself 1.8 s after it came.
   EXPECT_TRUE(waitUntil(
       [&] {
-        tree = reader().tree();
+        tree = reader().tree(title::kWarning);
         const AccessibleNode* node = Find(tree, alert);
         return !node || !node->showing;
       },
@@ -199,7 +199,7 @@ TEST_F(ProgramTest, DigitsSetThroughTheBusMakeGenerateDraw) {
       << "the number display stays empty";
   EXPECT_LT(std::stoi(shown.value_or("0")), 1000) << *shown;
   const Expected alert{title::kWarning, "alert", title::kWarning};
-  const AccessibleNode* prompt = Find(reader().tree(), alert);
+  const AccessibleNode* prompt = Find(reader().tree(title::kWarning), alert);
   EXPECT_TRUE(!prompt || !prompt->showing) << "Generate asked for the digit count";
 
   // With a number drawn, History opens the viewer, which names its fields by their labels.

@@ -47,7 +47,14 @@ CommandResult ScreenReader::run(const std::vector<std::string>& args) const {
 }
 
 std::vector<AccessibleNode> ScreenReader::tree() const {
-  const CommandResult result = run({"tree"});
+  return parsedTree(run({"tree"}));
+}
+
+std::vector<AccessibleNode> ScreenReader::tree(std::string_view window) const {
+  return parsedTree(run({"tree", std::string(window)}));
+}
+
+std::vector<AccessibleNode> ScreenReader::parsedTree(const CommandResult& result) {
   std::vector<AccessibleNode> nodes;
   std::istringstream lines(result.out);
   std::string window;

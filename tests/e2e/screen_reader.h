@@ -41,8 +41,10 @@ class ScreenReader {
  public:
   ScreenReader(Environment env, pid_t pid) : env_(std::move(env)), pid_(pid) {}
 
-  // Every shown window of the program and everything in it, in tree order.
+  // Every window of the program that Qt has made, and everything in it, in tree order; or
+  // only the windows of that name, which is quicker.
   std::vector<AccessibleNode> tree() const;
+  std::vector<AccessibleNode> tree(std::string_view window) const;
   // The control's text, or nothing when it is not there.
   std::optional<std::string> text(ControlPath control) const;
   // Presses the button; how long the press took to return, or nothing if it failed.
@@ -53,6 +55,7 @@ class ScreenReader {
 
  private:
   CommandResult run(const std::vector<std::string>& args) const;
+  static std::vector<AccessibleNode> parsedTree(const CommandResult& result);
 
   Environment env_;
   pid_t pid_;

@@ -2,7 +2,7 @@
 """Reads and drives one program through the accessibility bus (AT-SPI), as a screen reader does.
 
 Usage: screen_reader.py PID COMMAND [ARGS]
-  tree                          every node of the program's windows, one a line:
+  tree [WINDOW]                 every node of the program's windows (or of that one), one a line:
                                 depth, role, name, showing (1/0), text, labels (joined by |),
                                 separated by tabs; tabs and line feeds in texts shown as \\t, \\n
   text WINDOW ROLE NAME         the text of that control
@@ -94,7 +94,8 @@ def main():
         sys.exit(f"no program with process id {pid} on the accessibility bus")
     if command == "tree":
         for window in children(app):
-            print_tree(window, 0)
+            if not args or window.get_name() == args[0]:
+                print_tree(window, 0)
         return
     control = find(app, *args[:3])
     if command == "text":
