@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "platform/control_setup.h"
-#include "platform/shown_changes.h"
 
 namespace platform {
 
@@ -76,8 +75,8 @@ class ComboLineEdit : public QLineEdit {
 };
 
 ComboBox::ComboBox(QWidget* parent, const QString& name, QRect geometry, const QStringList& items,
-                   ItemOrder order, const Look& look, UnknownText unknownText)
-    : QComboBox(parent), unknownText_(unknownText) {
+                   ItemOrder order, const Look& look, UnknownText unknownText, ReadBy readBy)
+    : QComboBox(parent), unknownText_(unknownText), readBy_(readBy) {
   PlaceControl(this, name, geometry);
   // Makes the box editable; setEditable(true) first would build a line edit and completer of
   // Qt's own only to throw them away.
@@ -124,7 +123,7 @@ void ComboBox::followListSelection() {
 
 void ComboBox::setText(const QString& text) {
   if (text == currentText()) return;
-  ShownChanges::note();
+  if (readBy_ == ReadBy::ShortTimer) ShortTimerInputs::note();
   setEditText(text);
 }
 

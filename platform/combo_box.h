@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 
+#include "platform/short_timer_inputs.h"
 #include "platform/style.h"
 
 namespace platform {
@@ -29,7 +30,8 @@ class ComboBox : public QComboBox {
   Q_OBJECT
  public:
   ComboBox(QWidget* parent, const QString& name, QRect geometry, const QStringList& items,
-           ItemOrder order, const Look& look = {}, UnknownText unknownText = UnknownText::Free);
+           ItemOrder order, const Look& look = {}, UnknownText unknownText = UnknownText::Free,
+           ReadBy readBy = ReadBy::Handlers);
   QString text() const { return currentText(); }
   void setText(const QString& text);
 
@@ -59,6 +61,7 @@ class ComboBox : public QComboBox {
   bool beginsItem(const QString& text) const;
 
   UnknownText unknownText_;
+  ReadBy readBy_;
   int keystrokeDepth_ = 0;
   bool followsListSelection_ = false;
   QString keystrokeStart_;

@@ -6,7 +6,6 @@
 
 #include "platform/accessibility.h"
 #include "platform/control_setup.h"
-#include "platform/shown_changes.h"
 
 namespace platform {
 
@@ -37,7 +36,6 @@ Label::Label(QWidget* parent, const QString& name, FixedSize place, const QStrin
 
 void Label::setText(const QString& text) {
   if (text == QLabel::text()) return;
-  ShownChanges::note();
   const QString oldText = QLabel::text();
   QLabel::setText(text);
   if (autoSize_) adjustSize();
@@ -118,8 +116,8 @@ PushButton::PushButton(QWidget* parent, const QString& name, QRect geometry, con
 }
 
 Edit::Edit(QWidget* parent, const QString& name, QRect geometry, const QString& text,
-           const Look& look)
-    : QLineEdit(parent) {
+           const Look& look, ReadBy readBy)
+    : QLineEdit(parent), readBy_(readBy) {
   PlaceControl(this, name, geometry);
   SetLook(this, look);
   QLineEdit::setText(text);
@@ -134,7 +132,7 @@ Edit::Edit(QWidget* parent, const QString& name, QRect geometry, const QString& 
 
 void Edit::setText(const QString& text) {
   if (text == QLineEdit::text()) return;
-  ShownChanges::note();
+  if (readBy_ == ReadBy::ShortTimer) ShortTimerInputs::note();
   const QScopedValueRollback writing(programWrite_, true);
   QLineEdit::setText(text);
 }

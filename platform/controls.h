@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "platform/short_timer_inputs.h"
 #include "platform/style.h"
 
 namespace platform {
@@ -82,7 +83,7 @@ class Edit : public QLineEdit {
   Q_OBJECT
  public:
   Edit(QWidget* parent, const QString& name, QRect geometry, const QString& text = {},
-       const Look& look = {});
+       const Look& look = {}, ReadBy readBy = ReadBy::Handlers);
   void setText(const QString& text);
 
  signals:
@@ -93,6 +94,7 @@ class Edit : public QLineEdit {
   void edited();
 
  private:
+  ReadBy readBy_;
   bool programWrite_ = false;
 };
 

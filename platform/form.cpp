@@ -7,7 +7,7 @@
 #include <QWindow>
 
 #include "platform/accessibility.h"
-#include "platform/shown_changes.h"
+#include "platform/short_timer_inputs.h"
 #include "platform/style.h"
 #include "platform/x11_window.h"
 
@@ -77,7 +77,7 @@ void Form::setTop(int top) {
 }
 
 void Form::setOuterWidth(int width) {
-  if (askedOuterWidth_ != width) ShownChanges::note();
+  if (askedOuterWidth_ != width) ShortTimerInputs::note();
   askedOuterWidth_ = width;
   applyAskedGeometry();
 }
@@ -88,7 +88,7 @@ void Form::placeAt(QPoint outerTopLeft) {
     // frame's, and the manager puts the frame there.
     move(outerTopLeft);
   }
-  if (outerTopLeft != QPoint(left(), top())) ShownChanges::note();
+  if (outerTopLeft != QPoint(left(), top())) ShortTimerInputs::note();
   askedPosition_ = outerTopLeft;
   applyAskedGeometry();
 }

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/error_guard.h"
-#include "platform/shown_changes.h"
+#include "platform/short_timer_inputs.h"
 #include "platform/timer.h"
 
 namespace platform {
@@ -121,8 +121,8 @@ void TimerService::runPass(Pass pass) {
   // heartbeat goes on in the dialog's loop until the pass is done.
   beat_ = beatAfter(now());
   rearm();
-  const std::uint64_t changesBefore = ShownChanges::count();
-  if (runShortTimers() && ShownChanges::count() != changesBefore)
+  const std::uint64_t inputsBefore = ShortTimerInputs::count();
+  if (runShortTimers() && ShortTimerInputs::count() != inputsBefore)
     beat_ = beatAfter(now());
   else
     beat_.reset();

@@ -5,9 +5,10 @@
 // Timers below 16 ms (the "1 ms" timers) do not poll. They run together, each enabled one in
 // creation order, in a pass: once after every event that ran a handler (input, a longer
 // timer, a dialog that closed), before the loop sleeps, and then on a 16 ms heartbeat for as
-// long as the last pass changed something shown. Everything they read changes only in a
-// handler or in a pass of their own, so a pass after a pass that changed nothing would change
-// nothing either: the program shows what polling every 16 ms shows, and sleeps at rest.
+// long as the last pass changed something they read (ShortTimerInputs). Everything they read
+// changes only in a handler or in a pass of their own, so a pass after one that changed none
+// of it would only write again what is already there: the program shows what polling every
+// 16 ms shows, and sleeps at rest.
 // There is at most one pass per 16 ms beat of the grid (an event in a beat that had its pass
 // leaves the next to the next beat), so a slide keeps its pace however many events come in.
 
@@ -25,9 +26,10 @@ class Timer;
 class TimerService : public QObject {
  public:
   enum class Clock { Real, Virtual };
-  // OnChange beats only while the last pass changed something. Steady (virtual clock only, for
-  // tests) also runs the short timers on every beat that OnChange sleeps through, as polling
-  // would, without letting those runs touch the schedule: the two must show the same.
+  // OnChange beats only while the last pass changed an input of the short timers. Steady
+  // (virtual clock only, for tests) also runs the short timers on every beat that OnChange
+  // sleeps through, as polling would, without letting those runs touch the schedule: the two
+  // must show the same.
   enum class Heartbeat { OnChange, Steady };
   static constexpr int kResolutionMs = 16;
 

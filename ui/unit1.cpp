@@ -119,7 +119,7 @@ void TForm1::buildControls() {
   for (const std::string_view name : engine::kMethodNames) methods.append(ui::ToQString(name));
   ComboBox1 = new platform::ComboBox(this, "ComboBox1", {408, 128, 105, 21}, methods,
                                      platform::ItemOrder::Sorted, {.text = kPurple},
-                                     platform::UnknownText::Limited);
+                                     platform::UnknownText::Limited, platform::ReadBy::ShortTimer);
   ComboBox1->setCurrentIndex(ComboBox1->findText(ui::ToQString(engine::kMethodBySetting)));
 
   // Frames lie beneath every other control, stacked among themselves in creation order, so
@@ -306,9 +306,10 @@ void TForm1::Timer1Timer() {
 }
 
 // The 1 ms timers (this refresh, the time follower, the slides and the viewer's follower) run
-// again 16 ms later only while a run changed a control's text or a window's geometry. Their
-// writes to the generator state (ViewerNumber, DrawBound, OptionsOpen) need not count: no
-// 1 ms timer reads them, and the handlers that do run on events, each with a pass of its own.
+// again 16 ms later only while a run changed what one of them reads: the method box, the
+// viewer's entry field, a window's width. The counters and the viewer's other fields are only
+// shown, and the generator state they write (ViewerNumber, DrawBound, OptionsOpen) is read by
+// no 1 ms timer: the handlers that read it run on events, each with a pass of its own.
 void TForm1::Timer2Timer() {
   engine::CheckTimeFollower(context_);
   state_.ViewerNumber = Form3->EntryNumber();

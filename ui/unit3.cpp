@@ -38,16 +38,21 @@ TForm3::TForm3(platform::TimerService& timers, platform::ErrorGuard& guard,
     return new Label(this, name, platform::AutoSize{.topLeft = at}, text,
                      {.font = platform::FontSpec{.pixelSize = 16, .bold = true}, .text = kGreen});
   };
-  const auto field = [this](const char* name, QRect geometry, const QString& text = {}) {
+  const auto field = [this](const char* name, QRect geometry, const QString& text = {},
+                            platform::ReadBy readBy = platform::ReadBy::Handlers) {
     return new Edit(this, name, geometry, text,
-                    {.font = platform::FontSpec{.pixelSize = 13, .bold = true}, .text = kBlack});
+                    {.font = platform::FontSpec{.pixelSize = 13, .bold = true}, .text = kBlack},
+                    readBy);
   };
   Label2 = label("Label2", {8, 8}, QStringLiteral("Всего сгенерированно"));
+  // The main window's refresh writes the count, and this window's follower reads it later in
+  // the same pass (this window is made after the main one): a new count needs no pass of its own.
   Edit3 = field("Edit3", {208, 8, 81, 24});
   Edit3->setEnabled(false);
   // The third letter of "Ноmер" is a Latin m, as in the original.
   Label1 = label("Label1", {8, 40}, QStringLiteral("Ноmер нужного числа"));
-  Edit1 = field("Edit1", {208, 40, 81, 24}, QStringLiteral("1"));
+  // The follower writes the entry, and the main window's refresh, earlier in each pass, reads it.
+  Edit1 = field("Edit1", {208, 40, 81, 24}, QStringLiteral("1"), platform::ReadBy::ShortTimer);
   Label3 = label("Label3", {8, 72}, QStringLiteral("Случайное число"));
   Edit2 = field("Edit2", {208, 72, 81, 24});
   Edit2->setReadOnly(true);

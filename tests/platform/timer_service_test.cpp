@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/error_guard.h"
-#include "platform/shown_changes.h"
+#include "platform/short_timer_inputs.h"
 #include "platform/timer.h"
 #include "tests/support/modal.h"
 #include "tests/support/shown_boxes.h"
@@ -74,7 +74,7 @@ TEST(VirtualClock, TimersFireAtExactlyTheirDueTimes) {
 // A short timer's handler that changes what is shown, `changing` times, then nothing.
 void changeFor(Timer& timer, int changing) {
   timer.onTimeout([&timer, changing, runs = 0]() mutable {
-    if (++runs <= changing) platform::ShownChanges::note();
+    if (++runs <= changing) platform::ShortTimerInputs::note();
     timer.setProperty("runs", runs);
   });
 }
@@ -89,7 +89,7 @@ TEST_F(VirtualTimers, ShortTimersRunAfterEventsAndBeatOnlyWhileTheyChangeSomethi
   refresh.onTimeout([&] { refreshTimes.push_back(service.now()); });
   slide.onTimeout([&] {
     slideTimes.push_back(service.now());
-    if (slideTimes.size() < 4) platform::ShownChanges::note();  // three steps, then at rest
+    if (slideTimes.size() < 4) platform::ShortTimerInputs::note();  // three steps, then at rest
   });
   clock.onTimeout([] {});
   refresh.setEnabled(true);  // runs before time moves on, then sleeps
@@ -122,7 +122,7 @@ TEST_F(VirtualTimers, AShortTimerRunsAtMostOncePerBeatHoweverManyEventsComeIn) {
   std::vector<qint64> slideTimes;
   slide.onTimeout([&] {
     slideTimes.push_back(service.now());
-    platform::ShownChanges::note();
+    platform::ShortTimerInputs::note();
   });
   slide.setEnabled(true);
   service.advance(16);
@@ -231,7 +231,7 @@ TEST_F(VirtualTimers, OtherTimersKeepFiringWhileAHandlerHoldsAModalBox) {
   });
   refresh.onTimeout([&] {
     refreshTimes.push_back(service.now());
-    platform::ShownChanges::note();  // keeps the heartbeat going
+    platform::ShortTimerInputs::note();  // keeps the heartbeat going
   });
   sampling.setEnabled(true);
   refresh.setEnabled(true);
