@@ -125,4 +125,14 @@ void ProgramTest::openSettingsPanel() {
       << "the window is still " << mainGeometry().width << " px wide";
 }
 
+void ProgramTest::openReport(std::optional<WindowId>& question, std::optional<WindowId>& report) {
+  desktop_->click(main_, main_window::kReport);
+  question = waitForWindow(title::kReportQuestion);
+  ASSERT_TRUE(question.has_value()) << "no question \"" << title::kReportQuestion << "\"";
+  desktop_->focus(*question);
+  desktop_->key("Return");
+  report = waitForWindow(title::kReport);
+  ASSERT_TRUE(report.has_value()) << "no report window after OK on the question";
+}
+
 }  // namespace e2e

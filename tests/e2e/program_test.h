@@ -53,6 +53,8 @@ class ProgramTest : public ::testing::Test {
 
   // Options, then wait until the slide has ended with the panel in view.
   void openSettingsPanel();
+  // Report, then OK on the question it asks; the question and the report window it shows.
+  void openReport(std::optional<WindowId>& question, std::optional<WindowId>& report);
 
  private:
   std::unique_ptr<VirtualDisplay> display_;

@@ -9,14 +9,9 @@ namespace e2e {
 namespace {
 
 TEST_F(ProgramTest, ReportAsksForASlotThenShowsTheReportWindowUntilOk) {
-  desktop().click(mainWindow(), main_window::kReport);
-  const auto question = waitForWindow(title::kReportQuestion);
-  ASSERT_TRUE(question.has_value()) << "no question \"" << title::kReportQuestion << "\"";
-  desktop().focus(*question);
-  desktop().key("Return");
-
-  const auto report = waitForWindow(title::kReport);
-  ASSERT_TRUE(report.has_value()) << "no report window after OK on the question";
+  std::optional<WindowId> question;
+  std::optional<WindowId> report;
+  ASSERT_NO_FATAL_FAILURE(openReport(question, report));
   EXPECT_TRUE(waitUntilHidden(*question)) << "the question stays up after OK";
   EXPECT_EQ(outerGeometry(*report).topLeft(), report::kPlace);
   EXPECT_EQ(clientGeometry(*report).size(), report::kClientSize);
@@ -68,13 +63,9 @@ TEST_F(UnderWindowManagerTest, CloseKeyHidesTheSecondaryWindowsAndTheProgramGoes
   pressCloseKeyOn(*tasksWindow);
   EXPECT_TRUE(waitUntilHidden(*tasksWindow)) << "the tasks window stays up after Alt+F4";
 
-  desktop().click(mainWindow(), main_window::kReport);
-  const auto question = waitForWindow(title::kReportQuestion);
-  ASSERT_TRUE(question.has_value()) << "no question \"" << title::kReportQuestion << "\"";
-  desktop().focus(*question);
-  desktop().key("Return");
-  const auto report = waitForWindow(title::kReport);
-  ASSERT_TRUE(report.has_value()) << "no report window after OK on the question";
+  std::optional<WindowId> question;
+  std::optional<WindowId> report;
+  ASSERT_NO_FATAL_FAILURE(openReport(question, report));
   pressCloseKeyOn(*report);
   EXPECT_TRUE(waitUntilHidden(*report)) << "the report window stays up after Alt+F4";
 
