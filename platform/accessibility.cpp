@@ -58,7 +58,8 @@ bool showsText(const QWidget* widget) {
 // header.
 class AccessibleControl : public QAccessibleInterface,
                           public QAccessibleActionInterface,
-                          public QAccessibleTextInterface {
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface {
  public:
   AccessibleControl(QWidget* widget, QAccessibleInterface* qtInterface)
       : widget_(widget), qt_(qtInterface) {}
@@ -74,7 +75,9 @@ class AccessibleControl : public QAccessibleInterface,
   int indexOfChild(const QAccessibleInterface* child) const override {
     return qt_->indexOfChild(child);
   }
-  void setText(QAccessible::Text t, const QString& text) override { qt_->setText(t, text); }
+  void setText(QAccessible::Text t, const QString& text) override {
+    asTyped([&] { qt_->setText(t, text); });
+  }
   QRect rect() const override { return qt_->rect(); }
   QColor foregroundColor() const override { return qt_->foregroundColor(); }
   QColor backgroundColor() const override { return qt_->backgroundColor(); }
@@ -145,6 +148,9 @@ class AccessibleControl : public QAccessibleInterface,
       return static_cast<QAccessibleActionInterface*>(this);
     if (type == QAccessible::TextInterface && showsText(widget_))
       return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface && comboBoxOfField() &&
+        qt_->editableTextInterface())
+      return static_cast<QAccessibleEditableTextInterface*>(this);
     return qt_->interface_cast(type);
   }
 
@@ -192,7 +198,31 @@ class AccessibleControl : public QAccessibleInterface,
     return {};
   }
 
+  // Edits of a combo box's field.
+  void deleteText(int startOffset, int endOffset) override {
+    asTyped([&] { qt_->editableTextInterface()->deleteText(startOffset, endOffset); });
+  }
+  void insertText(int offset, const QString& text) override {
+    asTyped([&] { qt_->editableTextInterface()->insertText(offset, text); });
+  }
+  void replaceText(int startOffset, int endOffset, const QString& text) override {
+    asTyped([&] { qt_->editableTextInterface()->replaceText(startOffset, endOffset, text); });
+  }
+
  private:
+  ComboBox* comboBoxOfField() const {
+    auto* box = qobject_cast<ComboBox*>(widget_->parentWidget());
+    return box && box->lineEdit() == widget_ ? box : nullptr;
+  }
+  // A text set through the bus counts as typed: in a combo box's field, as a keystroke.
+  template <typename EditText>
+  void asTyped(const EditText& edit) {
+    if (ComboBox* box = comboBoxOfField())
+      box->editAsTyped(edit);
+    else
+      edit();
+  }
+
   QPointer<QWidget> widget_;
   // Owned by Qt's cache, which keeps it until the program ends.
   QAccessibleInterface* qt_;

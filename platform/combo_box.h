@@ -43,6 +43,15 @@ class ComboBox : public QComboBox {
   // At most this many characters may be typed when the text begins no item.
   static constexpr int kTypedLimit = 5;
 
+  // Runs an edit of the box's field made some other way (a screen reader's) as a keystroke,
+  // under the same rules and with one change.
+  template <typename EditText>
+  void editAsTyped(const EditText& edit) {
+    beginKeystroke();
+    edit();
+    endKeystroke();
+  }
+
  signals:
   // Once for every change of the text: a chosen item, a keystroke (carrying the completed
   // text), a deletion.

@@ -151,6 +151,18 @@ TEST_F(WindowsTest, DigitsSetThroughTheBusCountAsTyped) {
   }
 }
 
+TEST_F(WindowsTest, AMethodSetThroughTheBusKeepsTheTypedLimit) {
+  const std::function<void(QAccessibleInterface*)> ways[] = {
+      [](QAccessibleInterface* field) { field->setText(QAccessible::Value, "Абвгдеж"); },
+      [](QAccessibleInterface* field) { field->editableTextInterface()->insertText(0, "Абвгдеж"); },
+  };
+  for (const auto& setMethod : ways) {
+    Form1->ComboBox1->setText("");
+    setMethod(Accessible(Form1->ComboBox1->lineEdit()));
+    EXPECT_EQ(Form1->ComboBox1->text(), "Абвгд") << "longer than typing allows";
+  }
+}
+
 TEST_F(WindowsTest, AMethodSelectedThroughTheListIsChosenAsByTheMouse) {
   QAccessibleInterface* box = Accessible(Form1->ComboBox1);
   QAccessibleInterface* list = nullptr;
