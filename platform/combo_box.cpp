@@ -40,34 +40,26 @@ class ComboLineEdit : public QLineEdit {
   // here instead, so that they are edits too. (The box forwards its menu event here.)
   void contextMenuEvent(QContextMenuEvent* event) override {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    box_->beginKeystroke();
-    menu->exec(event->globalPos());
-    box_->endKeystroke();
+    box_->editAsTyped([&] { menu->exec(event->globalPos()); });
   }
   // The middle button pastes the selection on release.
   void mouseReleaseEvent(QMouseEvent* event) override {
-    box_->beginKeystroke();
-    QLineEdit::mouseReleaseEvent(event);
-    box_->endKeystroke();
+    box_->editAsTyped([&] { QLineEdit::mouseReleaseEvent(event); });
   }
   void dropEvent(QDropEvent* event) override {
-    box_->beginKeystroke();
-    QLineEdit::dropEvent(event);
-    box_->endKeystroke();
+    box_->editAsTyped([&] { QLineEdit::dropEvent(event); });
   }
   void keyPressEvent(QKeyEvent* event) override {
-    box_->beginKeystroke();
-    // Enter would replace the text by the completed item as the list spells it, undoing
-    // the typed case; it only ends the completion here, leaving the text as it stands.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && hasSelectedText())
-      end(false);
-    QLineEdit::keyPressEvent(event);
-    box_->endKeystroke();
+    box_->editAsTyped([&] {
+      // Enter would replace the text by the completed item as the list spells it, undoing
+      // the typed case; it only ends the completion here, leaving the text as it stands.
+      if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && hasSelectedText())
+        end(false);
+      QLineEdit::keyPressEvent(event);
+    });
   }
   void inputMethodEvent(QInputMethodEvent* event) override {
-    box_->beginKeystroke();
-    QLineEdit::inputMethodEvent(event);
-    box_->endKeystroke();
+    box_->editAsTyped([&] { QLineEdit::inputMethodEvent(event); });
   }
 
  private:
@@ -128,15 +120,11 @@ void ComboBox::setText(const QString& text) {
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* event) {
-  beginKeystroke();
-  QComboBox::keyPressEvent(event);
-  endKeystroke();
+  editAsTyped([&] { QComboBox::keyPressEvent(event); });
 }
 
 void ComboBox::inputMethodEvent(QInputMethodEvent* event) {
-  beginKeystroke();
-  QComboBox::inputMethodEvent(event);
-  endKeystroke();
+  editAsTyped([&] { QComboBox::inputMethodEvent(event); });
 }
 
 void ComboBox::beginKeystroke() {

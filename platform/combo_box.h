@@ -10,8 +10,6 @@
 
 namespace platform {
 
-class ComboLineEdit;
-
 enum class ItemOrder {
   Sorted,   // without regard to case, as the list shows them
   AsGiven,  // in the order given
@@ -43,8 +41,8 @@ class ComboBox : public QComboBox {
   // At most this many characters may be typed when the text begins no item.
   static constexpr int kTypedLimit = 5;
 
-  // Runs an edit of the box's field made some other way (a screen reader's) as a keystroke,
-  // under the same rules and with one change.
+  // Runs an edit of the box's field as one keystroke, under the typing rules and with one
+  // change: the line edit's own edits, and those a screen reader makes.
   template <typename EditText>
   void editAsTyped(const EditText& edit) {
     beginKeystroke();
@@ -62,7 +60,6 @@ class ComboBox : public QComboBox {
   void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
-  friend class ComboLineEdit;
   // A keystroke may change the text twice (typed text, then its completion); the change
   // is reported once, when the outermost keystroke ends.
   void beginKeystroke();
