@@ -54,8 +54,8 @@ bool showsText(const QWidget* widget) {
 }
 
 // Stands in front of the interface Qt made for a widget of our windows and hands everything
-// on to it, except the role, name, state, relations, press and shown text described in the
-// header.
+// on to it, except the role, name, state, relations, press, shown text and combo box edits
+// described in the header.
 class AccessibleControl : public QAccessibleInterface,
                           public QAccessibleActionInterface,
                           public QAccessibleTextInterface,

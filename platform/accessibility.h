@@ -8,7 +8,9 @@
 // - a label or button offers what it shows as text, so one named otherwise still reads;
 // - a control beyond its window's edge (the settings panel while shut) is not showing;
 // - a press arriving through the bus only queues the click and returns, so a modal dialog
-//   that the click opens does not hold the screen reader's call until it closes.
+//   that the click opens does not hold the screen reader's call until it closes;
+// - a text set through the bus in a combo box's field is edited as a keystroke is, so the
+//   box's typing rules hold for it.
 // It changes nothing that the eye, the mouse or the keyboard meet.
 
 #include <QLabel>
