@@ -40,6 +40,8 @@ Form::Form(Frame frame, const QString& caption, QSize clientSize, QPoint positio
   setWindowTitle(caption);
   // Every window's controls inherit this font unless their look asks for another.
   setFont(PalatinoFont({.pixelSize = 11}));
+  // And every colour, so that a desktop's dark scheme leaves the windows as they were designed.
+  setPalette(DesignedPalette());
   setFixedSize(clientSize);
   placeAt(position);
   setMouseTracking(true);

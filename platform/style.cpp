@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QPalette>
+#include <iterator>
 
 namespace platform {
 
@@ -19,7 +20,53 @@ const QStringList& Families() {
   return families;
 }
 
+// One role's colours in the active, disabled and inactive groups: the light palette Qt draws
+// with where the desktop hands it none, so the windows look as they always did there.
+struct RoleColours {
+  QPalette::ColorRole role;
+  QRgb active;
+  QRgb disabled;
+  QRgb inactive;
+};
+
+constexpr RoleColours kDesignedColours[] = {
+    {QPalette::WindowText, 0xff000000, 0xffbebebe, 0xff000000},
+    {QPalette::Button, 0xffefefef, 0xffefefef, 0xffefefef},
+    {QPalette::Light, 0xffffffff, 0xffffffff, 0xffffffff},
+    {QPalette::Midlight, 0xffcacaca, 0xffcacaca, 0xffcacaca},
+    {QPalette::Dark, 0xff9f9f9f, 0xffbebebe, 0xff9f9f9f},
+    {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8, 0xffb8b8b8},
+    {QPalette::Text, 0xff000000, 0xffbebebe, 0xff000000},
+    {QPalette::BrightText, 0xffffffff, 0xffffffff, 0xffffffff},
+    {QPalette::ButtonText, 0xff000000, 0xffbebebe, 0xff000000},
+    {QPalette::Base, 0xffffffff, 0xffefefef, 0xffffffff},
+    {QPalette::Window, 0xffefefef, 0xffefefef, 0xffefefef},
+    {QPalette::Shadow, 0xff767676, 0xffb1b1b1, 0xff767676},
+    {QPalette::Highlight, 0xff308cc6, 0xff919191, 0xff308cc6},
+    {QPalette::HighlightedText, 0xffffffff, 0xffffffff, 0xffffffff},
+    {QPalette::Link, 0xff0000ff, 0xff0000ff, 0xff0000ff},
+    {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff, 0xffff00ff},
+    {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7, 0xfff7f7f7},
+    {QPalette::NoRole, 0xff000000, 0xff000000, 0xff000000},
+    {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc, 0xffffffdc},
+    {QPalette::ToolTipText, 0xff000000, 0xff000000, 0xff000000},
+    // Half-transparent black: grey on the white of a field.
+    {QPalette::PlaceholderText, 0x80000000, 0x80000000, 0x80000000},
+};
+static_assert(std::size(kDesignedColours) == QPalette::NColorRoles,
+              "a role is left to the desktop");
+
 }  // namespace
+
+QPalette DesignedPalette() {
+  QPalette palette;
+  for (const RoleColours& colours : kDesignedColours) {
+    palette.setColor(QPalette::Active, colours.role, QColor::fromRgba(colours.active));
+    palette.setColor(QPalette::Disabled, colours.role, QColor::fromRgba(colours.disabled));
+    palette.setColor(QPalette::Inactive, colours.role, QColor::fromRgba(colours.inactive));
+  }
+  return palette;
+}
 
 QStringList PalatinoFamilies() {
   return {QStringLiteral("Palatino Linotype"), QStringLiteral("P052"),
