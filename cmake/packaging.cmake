@@ -25,42 +25,89 @@ endforeach()
 install(FILES ${_data}/icons/hicolor/scalable/apps/zerniks.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# Debian installs man pages gzipped; -n keeps the name and time stamp out, so the package is
-# reproducible. Without gzip the page goes in plain, which man reads just as well.
+# Debian installs man pages and changelogs gzipped; -n keeps the name and time stamp out, so
+# the package is reproducible. Without gzip they go in plain, which man and less read as well.
 find_program(ZERNIKS_GZIP gzip)
-if(ZERNIKS_GZIP)
-  set(_man ${PROJECT_BINARY_DIR}/data/zerniks.1.gz)
+function(zerniks_gzipped source name out)
+  if(NOT ZERNIKS_GZIP)
+    set(${out} ${source} PARENT_SCOPE)
+    return()
+  endif()
+  set(gz ${PROJECT_BINARY_DIR}/data/${name}.gz)
   add_custom_command(
-    OUTPUT ${_man}
+    OUTPUT ${gz}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/data
-    COMMAND sh -c "'${ZERNIKS_GZIP}' -9n -c '${_data}/zerniks.1' > '${_man}'"
-    DEPENDS ${_data}/zerniks.1
-    COMMENT "Compressing the man page"
+    COMMAND sh -c "'${ZERNIKS_GZIP}' -9n -c '${source}' > '${gz}'"
+    DEPENDS ${source}
+    COMMENT "Compressing ${name}"
     VERBATIM)
-  add_custom_target(zerniks-man ALL DEPENDS ${_man})
-else()
-  set(_man ${_data}/zerniks.1)
-endif()
+  add_custom_target(zerniks-gzip-${name} ALL DEPENDS ${gz})
+  set(${out} ${gz} PARENT_SCOPE)
+endfunction()
+
+zerniks_gzipped(${_data}/zerniks.1 zerniks.1 _man)
 install(FILES ${_man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The licence terms and the package's history, where Debian keeps them for every package.
+zerniks_gzipped(${_data}/debian/changelog changelog.Debian _changelog)
+install(FILES ${_data}/debian/copyright ${_changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${_data}/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME zerniks)
+
+# Stripped as dh_strip strips a program: no symbols or debug info, and none of the sections
+# that only say which compiler and linker made it. CPack strips the symbols (CPACK_STRIP_FILES
+# below); the two sections go here, after it.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/zerniks\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
+
+# As in any Debian package, the version is the one the changelog's top entry names: this
+# release, then the Debian revision, which counts the packagings of one release.
+file(STRINGS ${_data}/debian/changelog _top LIMIT_COUNT 1)
+if(NOT _top MATCHES "^zerniks \\(([^)]+)-([^)-]+)\\) ")
+  message(FATAL_ERROR "data/debian/changelog does not open with a zerniks (VERSION-REVISION) entry")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "data/debian/changelog opens with ${CMAKE_MATCH_1}, the project is "
+                      "${PROJECT_VERSION}: add an entry for it")
+endif()
+set(ZERNIKS_DEBIAN_REVISION ${CMAKE_MATCH_2})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_data}/debian/changelog)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zerniks)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Zerniks team")
-set(CPACK_PACKAGE_CONTACT "Zerniks team <zerniks-team@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "timer-driven random number generator")
-set(CPACK_PACKAGE_HOMEPAGE_URL ${PROJECT_HOMEPAGE_URL})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Zerniks team <zerniks-team@example.org>")
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${ZERNIKS_DEBIAN_REVISION})
+# Debian requires a maintainer with an address. The project has no mailing address of its
+# own, so whoever builds a package to hand on names themselves, as Debian's tools read it
+# (DEBFULLNAME and DEBEMAIL) or with -DZERNIKS_MAINTAINER.
+if(DEFINED ENV{DEBFULLNAME} AND DEFINED ENV{DEBEMAIL})
+  set(_maintainer "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+else()
+  set(_maintainer "Zerniks team <zerniks-team@example.org>")
+endif()
+set(ZERNIKS_MAINTAINER "${_maintainer}" CACHE STRING "The Maintainer field of the Debian package")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZERNIKS_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own texts (dialog buttons, the fields' menus) in the user's language; the program runs
-# in English Qt texts without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# The windows are laid out to P052's measures (it stands in for Palatino Linotype); with any
+# other face fontconfig picks, the viewer's labels are cut off mid-word and nothing says why.
+# So the font is a dependency, not a recommendation that --no-install-recommends would drop.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-urw-base35)
+# Qt's own texts (dialog buttons, the fields' menus) in the user's language, and Qt's Wayland
+# platform for a Wayland session without XWayland; the program runs without either, in
+# English Qt texts or through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # CPack puts the summary above this and indents it as Debian's extended description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
