@@ -8,6 +8,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/command_line.h"
+#include "platform/start_failure.h"
 
 namespace platform {
 
@@ -40,9 +41,13 @@ QtMessageHandler handlerBefore = nullptr;
 void holdDuringPlatformStart(QtMsgType type, const QMessageLogContext& context,
                              const QString& text) {
   if (type == QtFatalMsg) {
-    // Whatever Qt said on the way (no plugin could start, where it looked) is about its
-    // plugins, not about what the user can do; the one line is.
-    std::fprintf(stderr, "%s: cannot open display\n", startingProgram.c_str());
+    // Qt would abort, with a core dump and its advice to reinstall the program; the user is
+    // better served by the display that could not be reached, or Qt's reason.
+    QList<QtStartMessage> said;
+    for (const HeldMessage& message : heldMessages)
+      said.append({message.category.toStdString(), message.text.toStdString()});
+    const std::string why = StartFailureText(startingProgram, said, text.toStdString());
+    std::fputs(why.c_str(), stderr);
     std::fflush(stderr);
     std::_Exit(1);
   }

@@ -30,8 +30,9 @@ std::unique_ptr<QTranslator> InstallQtTranslations(const QLocale& locale);
 
 namespace detail {
 // Holds back Qt's messages while QApplication starts the platform. A fatal one there means the
-// display could not be opened: Qt would abort with a text about reinstalling the program,
-// so this prints "<program>: cannot open display" and ends the process with status 1.
+// platform could not start: Qt would abort with a text about reinstalling the program, so
+// this prints "<program>: cannot open display :N" (or Qt's reason, when it was not the
+// display) and ends the process with status 1.
 // Constructed before QApplication (a base listed first), released once it stands.
 class PlatformStartWatch {
  protected:

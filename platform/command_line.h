@@ -1,10 +1,12 @@
 #pragma once
-// Reads the program's command line before Qt starts, so that --help and --version answer
-// without a display. It knows Qt's own options only to step over them (Qt itself takes
-// them later); everything else is refused. It prints nothing.
+// This type reads the program's command line before Qt starts, so that --help and --version
+// answer without a display. It does not act on Qt's own options: it knows them, as Qt 6.4
+// takes them out of argv, only to step over them (Qt reads them later); everything else is
+// refused. It prints nothing.
 
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -21,7 +23,25 @@ struct CommandLine {
   std::string refused;  // the argument refused, for the error line
 };
 
-// arguments: argv without the program name.
+// How one of Qt's options takes its value. Qt takes every option with one dash or two.
+enum class QtOptionValue {
+  None,            // a flag: -reverse
+  Next,            // the next argument: -platform xcb
+  NextOrAttached,  // the next argument or after '=': -style Fusion, -style=Fusion
+};
+
+struct QtOption {
+  std::string_view name;  // without the dash
+  QtOptionValue value;
+};
+
+// Every option that Qt 6.4 takes out of argv: QCoreApplication's, QGuiApplication's,
+// QApplication's and the xcb platform's. -geometry, -title and -icon are xcb's spellings of
+// -qwindowgeometry, -qwindowtitle and -qwindowicon.
+std::span<const QtOption> QtOptions();
+
+// arguments: argv without the program name. "--" ends the options; as the program takes no
+// operands, nothing may follow it.
 CommandLine ReadCommandLine(std::span<const char* const> arguments);
 
 // The base name of argv[0], for messages that begin "zerniks: ".

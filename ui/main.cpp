@@ -11,9 +11,23 @@
 #include "platform/application.h"
 #include "platform/command_line.h"
 #include "platform/png.h"
+#include "platform/print_whole.h"
 #include "ui/unit1.h"
 #include "ui/usage.h"
 #include "ui/windows.h"
+
+namespace {
+
+// The help or the version on standard output; status 1 when it could not all be written.
+int Answer(const std::string& program, const std::string& text) {
+  if (const int error = platform::PrintWhole(stdout, text)) {
+    std::fputs(ui::WriteErrorText(program, error).c_str(), stderr);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // --help and --version answer without a display, before anything of the program stands.
@@ -22,11 +36,9 @@ int main(int argc, char** argv) {
       std::span<const char* const>(argv + std::min(argc, 1), argv + argc));
   switch (commandLine.request) {
     case platform::CommandLineRequest::Help:
-      std::fputs(ui::UsageText(program).c_str(), stdout);
-      return 0;
+      return Answer(program, ui::UsageText(program));
     case platform::CommandLineRequest::Version:
-      std::fputs(ui::VersionText(program).c_str(), stdout);
-      return 0;
+      return Answer(program, ui::VersionText(program));
     case platform::CommandLineRequest::Refused:
       std::fputs(ui::RefusedText(program, commandLine.refused).c_str(), stderr);
       return 2;

@@ -23,15 +23,29 @@ TEST(ReadCommandLine, AnswersOursStepsOverQtsAndRefusesTheRest) {
       // Qt's options with their values, in each spelling Qt takes.
       {{"-platform", "offscreen", "-display", ":3"}, CommandLineRequest::Run, ""},
       {{"--platform", "xcb", "-style=Fusion", "-reverse"}, CommandLineRequest::Run, ""},
+      {{"-testability", "-icon", "x.png", "--qdevel"}, CommandLineRequest::Run, ""},
+      {{"--stylesheet=a.qss", "-qmljsdebugger=port:1234", "-style="}, CommandLineRequest::Run, ""},
+      // Only -style, -stylesheet and -qmljsdebugger take a value after '='; Qt leaves the
+      // others unread, and a flag takes none.
+      {{"-platform=xcb"}, CommandLineRequest::Refused, "-platform=xcb"},
+      {{"-reverse=1"}, CommandLineRequest::Refused, "-reverse=1"},
+      // Qt 4's X11 options, which Qt 6 no longer reads.
+      {{"-sync"}, CommandLineRequest::Refused, "-sync"},
+      {{"-fn", "fixed"}, CommandLineRequest::Refused, "-fn"},
       // An option's value is never read as an option of ours.
       {{"-qwindowtitle", "--help"}, CommandLineRequest::Run, ""},
       // ... but ours is answered wherever it stands.
       {{"-platform", "xcb", "--version"}, CommandLineRequest::Version, ""},
+      // "--" ends the options, and nothing may follow it: we take no operands.
+      {{"--"}, CommandLineRequest::Run, ""},
+      {{"-platform", "xcb", "--"}, CommandLineRequest::Run, ""},
+      {{"--", "--help"}, CommandLineRequest::Refused, "--help"},
+      {{"--", "--"}, CommandLineRequest::Refused, "--"},
       {{"--bogus"}, CommandLineRequest::Refused, "--bogus"},
       {{"-platform", "xcb", "file.txt"}, CommandLineRequest::Refused, "file.txt"},  // no operands
-      {{"-reverse=1"}, CommandLineRequest::Refused, "-reverse=1"},  // a flag takes no value
       {{"-"}, CommandLineRequest::Refused, "-"},
       {{"-display"}, CommandLineRequest::MissingValue, "-display"},
+      {{"--style"}, CommandLineRequest::MissingValue, "--style"},
   };
   for (const Case& c : cases) {
     const auto line = platform::ReadCommandLine(c.arguments);
