@@ -15,10 +15,11 @@ if(NOT ZERNIKS_HARDENING)
   return()
 endif()
 
+# The program itself builds without dpkg's tools; only its package needs them.
 find_program(ZERNIKS_DPKG_BUILDFLAGS dpkg-buildflags)
 if(NOT ZERNIKS_DPKG_BUILDFLAGS)
-  message(FATAL_ERROR "ZERNIKS_HARDENING needs dpkg-buildflags (package dpkg-dev); "
-                      "configure with -DZERNIKS_HARDENING=OFF to build without it")
+  message(WARNING "No dpkg-buildflags (package dpkg-dev): building without Debian's hardening")
+  return()
 endif()
 
 function(_zerniks_dpkg_flags kind out)
