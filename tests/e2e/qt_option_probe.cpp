@@ -6,12 +6,15 @@
 #include <link.h>
 
 #include <QApplication>
-#include <QFile>
-#include <QRegularExpression>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -23,16 +26,34 @@ int AddQtLibrary(dl_phdr_info* info, size_t /*size*/, void* data) {
   return 0;
 }
 
-// "-name", "--name" or "-name=", as Qt's sources spell the options they compare against.
+// "name" when the piece reads "-name", "--name" or "-name=", as Qt's sources spell the options
+// they compare against: a lower-case letter, then lower-case letters and digits.
+std::optional<std::string_view> OptionName(std::string_view piece) {
+  piece.remove_prefix(piece.starts_with("--") ? 2 : piece.starts_with('-') ? 1 : 0);
+  if (piece.ends_with('=')) piece.remove_suffix(1);
+  if (piece.size() < 2 || !std::islower(static_cast<unsigned char>(piece.front()))) return {};
+  for (const char c : piece)
+    if (!std::islower(static_cast<unsigned char>(c)) &&
+        !std::isdigit(static_cast<unsigned char>(c)))
+      return {};
+  return piece;
+}
+
 std::set<std::string> OptionLikeStrings(const std::vector<std::string>& libraries) {
-  static const QRegularExpression optionLike(QStringLiteral("^--?([a-z][a-z0-9]+)=?$"));
   std::set<std::string> names;
   for (const std::string& path : libraries) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) continue;
-    for (const QByteArray& piece : file.readAll().split('\0')) {
-      const auto match = optionLike.match(QString::fromLatin1(piece));
-      if (match.hasMatch()) names.insert(match.captured(1).toStdString());
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(file.tellg(), 0)), '\0');
+    file.seekg(0);
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::string_view rest = bytes;
+    while (!rest.empty()) {
+      const auto end = rest.find('\0');
+      const std::string_view piece = rest.substr(0, end);
+      if (piece.starts_with('-'))
+        if (const auto name = OptionName(piece)) names.emplace(*name);
+      if (end == std::string_view::npos) break;
+      rest.remove_prefix(end + 1);
     }
   }
   return names;

@@ -18,6 +18,7 @@
 namespace e2e {
 namespace {
 
+using namespace std::chrono_literals;
 using platform::QtOptionValue;
 using Arguments = std::vector<std::string>;
 
@@ -60,8 +61,9 @@ class QtOptionsTest : public ::testing::Test {
   Arguments leftByQt(const Arguments& arguments) const {
     Arguments argv{ZERNIKS_QT_OPTION_PROBE};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
+    // Generous: reading Qt's libraries under the sanitizers takes a few seconds.
     const CommandResult result = runCommand(
-        argv, {"DISPLAY=" + display_->name(), "QT_QPA_PLATFORM=xcb", "WAYLAND_DISPLAY="});
+        argv, {"DISPLAY=" + display_->name(), "QT_QPA_PLATFORM=xcb", "WAYLAND_DISPLAY="}, 20s);
     EXPECT_EQ(result.status, 0) << result.err;
     Arguments left;
     std::istringstream lines(result.out);
