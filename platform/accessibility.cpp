@@ -3,10 +3,15 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
+#include <QDialog>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHash>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QTimer>
+#include <chrono>
 
 #include "platform/combo_box.h"
 #include "platform/controls.h"
@@ -17,7 +22,8 @@ namespace platform {
 namespace {
 
 constexpr const char* kWindowRoleProperty = "zerniksWindowRole";
-constexpr const char* kAlertPendingProperty = "zerniksAlertPending";
+constexpr const char* kAnnouncePendingProperty = "zerniksAnnouncePending";
+constexpr const char* kToggleProperty = "zerniksToggleOn";
 
 // Who labels whom, both ways. Entries go with their object.
 QHash<const QObject*, QList<QPointer<QWidget>>>& labelsOf() {
@@ -70,9 +76,13 @@ class AccessibleControl : public QAccessibleInterface,
   QAccessibleInterface* focusChild() const override { return qt_->focusChild(); }
   QAccessibleInterface* childAt(int x, int y) const override { return qt_->childAt(x, y); }
   QAccessibleInterface* parent() const override { return qt_->parent(); }
-  QAccessibleInterface* child(int index) const override { return qt_->child(index); }
-  int childCount() const override { return qt_->childCount(); }
+  QAccessibleInterface* child(int index) const override {
+    if (QAccessibleInterface* line = statusLine(); line && index == qt_->childCount()) return line;
+    return qt_->child(index);
+  }
+  int childCount() const override { return qt_->childCount() + (statusLine() ? 1 : 0); }
   int indexOfChild(const QAccessibleInterface* child) const override {
+    if (QAccessibleInterface* line = statusLine(); line && child == line) return qt_->childCount();
     return qt_->indexOfChild(child);
   }
   void setText(QAccessible::Text t, const QString& text) override {
@@ -103,10 +113,11 @@ class AccessibleControl : public QAccessibleInterface,
           return QAccessible::Window;
         case WindowRole::Dialog:
           return QAccessible::Dialog;
-        case WindowRole::Alert:
-          return QAccessible::AlertMessage;
+        case WindowRole::Notification:
+          return QAccessible::Notification;
       }
     }
+    if (widget_->property(kToggleProperty).isValid()) return QAccessible::CheckBox;
     if (const auto* bevel = qobject_cast<Bevel*>(widget_))
       return bevel->frameShape() == QFrame::HLine ? QAccessible::Separator : QAccessible::Grouping;
     return qt_->role();
@@ -114,6 +125,11 @@ class AccessibleControl : public QAccessibleInterface,
 
   QAccessible::State state() const override {
     QAccessible::State state = qt_->state();
+    const QVariant toggle = widget_->property(kToggleProperty);
+    if (toggle.isValid()) {
+      state.checkable = true;
+      state.checked = toggle.toBool();
+    }
     if (!IsInView(widget_)) {
       state.invisible = true;
       state.offscreen = true;
@@ -146,7 +162,7 @@ class AccessibleControl : public QAccessibleInterface,
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ActionInterface && qobject_cast<QAbstractButton*>(widget_))
       return static_cast<QAccessibleActionInterface*>(this);
-    if (type == QAccessible::TextInterface && showsText(widget_))
+    if (type == QAccessible::TextInterface && (showsText(widget_) || fieldText()))
       return static_cast<QAccessibleTextInterface*>(this);
     if (type == QAccessible::EditableTextInterface && comboBoxOfField() &&
         qt_->editableTextInterface())
@@ -174,25 +190,96 @@ class AccessibleControl : public QAccessibleInterface,
     if (QAccessibleActionInterface* actions = qt_->actionInterface()) actions->doAction(name);
   }
 
-  // What a label or button shows, as plain text that nothing selects.
-  void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override {
+  // A field's text is Qt's, but for its attribute runs (see attributes()); what a label or
+  // button shows is plain text that nothing selects.
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+    if (const QAccessibleTextInterface* field = fieldText()) {
+      field->selection(selectionIndex, startOffset, endOffset);
+      return;
+    }
     *startOffset = 0;
     *endOffset = 0;
   }
-  int selectionCount() const override { return 0; }
-  void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
-  void removeSelection(int /*selectionIndex*/) override {}
-  void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int /*position*/) override {}
+  int selectionCount() const override {
+    const QAccessibleTextInterface* field = fieldText();
+    return field ? field->selectionCount() : 0;
+  }
+  void addSelection(int startOffset, int endOffset) override {
+    if (QAccessibleTextInterface* field = fieldText()) field->addSelection(startOffset, endOffset);
+  }
+  void removeSelection(int selectionIndex) override {
+    if (QAccessibleTextInterface* field = fieldText()) field->removeSelection(selectionIndex);
+  }
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+    if (QAccessibleTextInterface* field = fieldText())
+      field->setSelection(selectionIndex, startOffset, endOffset);
+  }
+  int cursorPosition() const override {
+    const QAccessibleTextInterface* field = fieldText();
+    return field ? field->cursorPosition() : 0;
+  }
+  void setCursorPosition(int position) override {
+    if (QAccessibleTextInterface* field = fieldText()) field->setCursorPosition(position);
+  }
   QString text(int startOffset, int endOffset) const override {
+    if (const QAccessibleTextInterface* field = fieldText())
+      return field->text(startOffset, endOffset);
     return shownText(widget_).mid(startOffset, endOffset - startOffset);
   }
-  int characterCount() const override { return static_cast<int>(shownText(widget_).size()); }
-  QRect characterRect(int /*offset*/) const override { return {}; }
-  int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
-  void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                           int* endOffset) const override {
+    if (const QAccessibleTextInterface* field = fieldText())
+      return field->textBeforeOffset(offset, boundary, startOffset, endOffset);
+    return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset, endOffset);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                          int* endOffset) const override {
+    if (const QAccessibleTextInterface* field = fieldText())
+      return field->textAfterOffset(offset, boundary, startOffset, endOffset);
+    return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset, endOffset);
+  }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                       int* endOffset) const override {
+    if (const QAccessibleTextInterface* field = fieldText())
+      return field->textAtOffset(offset, boundary, startOffset, endOffset);
+    return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+  }
+  int characterCount() const override {
+    if (const QAccessibleTextInterface* field = fieldText()) return field->characterCount();
+    return static_cast<int>(shownText(widget_).size());
+  }
+  QRect characterRect(int offset) const override {
+    if (const QAccessibleTextInterface* field = fieldText()) return field->characterRect(offset);
+    // A reader's flat review reads a label's text only where it knows the characters stand;
+    // without them it reads the label's name, which for a counter is its caption.
+    const auto* label = qobject_cast<const QLabel*>(widget_);
+    if (!label) return {};
+    const QString shown = label->text();
+    if (offset < 0 || offset >= shown.size()) return {};
+    const QFontMetrics metrics(label->font());
+    const qsizetype lineStart = shown.lastIndexOf(u'\n', offset - 1) + 1;
+    const auto line = static_cast<int>(shown.left(offset).count(u'\n'));
+    const QRect contents = label->contentsRect();
+    const QPoint topLeft(
+        contents.left() + metrics.horizontalAdvance(shown.mid(lineStart, offset - lineStart)),
+        contents.top() + line * metrics.lineSpacing());
+    return {label->mapToGlobal(topLeft),
+            QSize(metrics.horizontalAdvance(shown.at(offset)), metrics.height())};
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    if (const QAccessibleTextInterface* field = fieldText()) return field->offsetAtPoint(point);
+    for (int offset = 0; offset < characterCount(); ++offset)
+      if (characterRect(offset).contains(point)) return offset;
+    return -1;
+  }
+  void scrollToSubstring(int startIndex, int endIndex) override {
+    if (QAccessibleTextInterface* field = fieldText())
+      field->scrollToSubstring(startIndex, endIndex);
+  }
   QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override {
+    // Qt 6.4's line edit reports an empty run at every offset (start and end both the offset
+    // asked for). Orca joins the runs into one that ends a character before the text does, and
+    // reads "50" as "5". The whole text is one run without attributes, as it is for a label.
     *startOffset = 0;
     *endOffset = characterCount();
     return {};
@@ -210,6 +297,11 @@ class AccessibleControl : public QAccessibleInterface,
   }
 
  private:
+  QAccessibleInterface* statusLine() const;
+  // Qt's text interface for a line edit (a combo box's own field too), or nothing.
+  QAccessibleTextInterface* fieldText() const {
+    return qobject_cast<QLineEdit*>(widget_) ? qt_->textInterface() : nullptr;
+  }
   ComboBox* comboBoxOfField() const {
     auto* box = qobject_cast<ComboBox*>(widget_->parentWidget());
     return box && box->lineEdit() == widget_ ? box : nullptr;
@@ -228,13 +320,207 @@ class AccessibleControl : public QAccessibleInterface,
   QAccessibleInterface* qt_;
 };
 
+// A window's status line: no widget stands behind it and nothing of it shows. Its one
+// notification carries what the program announces; a reader speaks a notification as it
+// shows, and one inside a status bar by its text alone, without a role name.
+class StatusLine : public QAccessibleInterface {
+ public:
+  explicit StatusLine(QWidget* window) : window_(window) {}
+  class Notice : public QAccessibleInterface {
+   public:
+    explicit Notice(StatusLine* line) : line_(line) {}
+    bool isValid() const override { return line_->isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return line_->window(); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation /*match*/) const override {
+      return {};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return line_; }
+    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+      return t == QAccessible::Name ? said_ : QString();
+    }
+    void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return hiddenState(); }
+    void say(const QString& text) {
+      said_ = text;
+      // The reader's cache learns the new text before the notification shows.
+      QAccessibleEvent renamed(this, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&renamed);
+      QAccessibleEvent shown(this, QAccessible::ObjectShow);
+      QAccessible::updateAccessibility(&shown);
+    }
+
+   private:
+    StatusLine* line_;
+    QString said_;
+  };
+
+  bool isValid() const override { return !window_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation /*match*/) const override {
+    return {};
+  }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(window_);
+  }
+  QAccessibleInterface* child(int index) const override { return index == 0 ? notice_ : nullptr; }
+  int childCount() const override { return 1; }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child == notice_ ? 0 : -1;
+  }
+  QString text(QAccessible::Text /*t*/) const override { return {}; }
+  void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::StatusBar; }
+  QAccessible::State state() const override { return hiddenState(); }
+
+  // Both are Qt's to delete (QAccessible keeps registered interfaces until their id is
+  // deleted); the window's destruction does that.
+  void registerWith(QWidget* window) {
+    notice_ = new Notice(this);
+    const QAccessible::Id lineId = QAccessible::registerAccessibleInterface(this);
+    const QAccessible::Id noticeId = QAccessible::registerAccessibleInterface(notice_);
+    QObject::connect(window, &QObject::destroyed, [lineId, noticeId] {
+      QAccessible::deleteAccessibleInterface(noticeId);
+      QAccessible::deleteAccessibleInterface(lineId);
+    });
+  }
+  Notice* notice() const { return notice_; }
+
+ private:
+  static QAccessible::State hiddenState() {
+    QAccessible::State state;
+    state.invisible = true;
+    state.offscreen = true;
+    return state;
+  }
+
+  QPointer<QWidget> window_;
+  Notice* notice_ = nullptr;
+};
+
+QHash<const QObject*, StatusLine*>& statusLines() {
+  static QHash<const QObject*, StatusLine*> lines;
+  return lines;
+}
+
+StatusLine* statusLineOf(QWidget* window) {
+  StatusLine*& line = statusLines()[window];
+  if (line == nullptr) {
+    line = new StatusLine(window);
+    line->registerWith(window);
+    QObject::connect(window, &QObject::destroyed,
+                     [](QObject* gone) { statusLines().remove(gone); });
+  }
+  return line;
+}
+
+QAccessibleInterface* AccessibleControl::statusLine() const {
+  return widget_->isWindow() ? statusLines().value(widget_) : nullptr;
+}
+
+// Every accessibility event of the program passes here on its way to the bus.
+//
+// A line edit selects its text as it takes the focus and deselects it as it loses it, and Qt
+// reports either before it reports the focus: a reader then speaks the new field's value
+// before its name (and again after it), and says "text unselected" for the field being left.
+// A selection or caret change of a control is passed on only once the reader has been told
+// that the control has the focus.
+//
+// A notification window is announced once its request has written everything it shows
+// (announce()), not as Qt shows it, when its text may still be the previous one.
+QPointer<QObject>& focusAnnounced() {
+  static QPointer<QObject> object;
+  return object;
+}
+
+bool sameControl(const QWidget* widget, const QObject* announced) {
+  if (announced == nullptr) return false;
+  if (widget == announced) return true;
+  // A combo box and its own field are one control.
+  return widget->parent() == announced || announced->parent() == widget;
+}
+
+bool isFocusSideEffect(const QAccessibleEvent* event) {
+  if (event->type() != QAccessible::TextSelectionChanged &&
+      event->type() != QAccessible::TextCaretMoved)
+    return false;
+  QObject* object = event->object();
+  if (object == nullptr || !object->isWidgetType()) return false;
+  const auto* widget = static_cast<const QWidget*>(object);
+  return !widget->hasFocus() || !sameControl(widget, focusAnnounced());
+}
+
+bool forwardingOwnEvent = false;
+
+// The window that had the focus when a reader was last told where it is.
+QPointer<QWidget>& focusWindow() {
+  static QPointer<QWidget> window;
+  return window;
+}
+
+// How long a window must keep the focus it gained before a reader hears of it. Closing the
+// report question hands the focus back to the main window for the moment the window manager
+// takes to focus the report window: a reader would speak the main window's field in between.
+constexpr std::chrono::milliseconds kFocusSettles{150};
+
+void announceFocusOnceSettled(QWidget* widget) {
+  QTimer::singleShot(kFocusSettles, widget, [widget] {
+    if (!widget->hasFocus()) return;
+    const QScopedValueRollback own(forwardingOwnEvent, true);
+    QAccessibleEvent event(widget, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+  });
+}
+
+void filterUpdate(QAccessibleEvent* event);
+
+void forward(QAccessibleEvent* event) {
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(&filterUpdate);
+}
+
+void filterUpdate(QAccessibleEvent* event) {
+  if (event->type() == QAccessible::Focus) {
+    QObject* object = event->object();
+    auto* widget = object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
+    if (widget && !forwardingOwnEvent && focusWindow() && widget->window() != focusWindow()) {
+      announceFocusOnceSettled(widget);
+      return;
+    }
+    focusAnnounced() = object;
+    if (widget) focusWindow() = widget->window();
+  }
+  if (isFocusSideEffect(event)) return;
+  if (event->type() == QAccessible::ObjectShow && !forwardingOwnEvent) {
+    auto* form = qobject_cast<Form*>(event->object());
+    if (form && form->isWindow() && WindowRoleOf(form) == WindowRole::Notification) return;
+  }
+  forward(event);
+}
+
 // The object whose interface from Qt is being made, so that this factory steps aside for it.
 QObject* askingQtFor = nullptr;
 
 QAccessibleInterface* accessibleControlFactory(const QString& /*className*/, QObject* object) {
   if (object == nullptr || object == askingQtFor || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
-  if (!qobject_cast<Form*>(widget->window())) return nullptr;
+  // The program's windows, and the dialogs they open (the report question, the error box).
+  if (!qobject_cast<Form*>(widget->window()) && !qobject_cast<QDialog*>(widget->window()))
+    return nullptr;
   // Qt's interface classes are not public; Qt makes its own for the widget here (and keeps
   // it in its cache), and the one returned stands in front of it under the widget's name.
   QAccessibleInterface* qtInterface = nullptr;
@@ -247,16 +533,17 @@ QAccessibleInterface* accessibleControlFactory(const QString& /*className*/, QOb
   return new AccessibleControl(widget, qtInterface);
 }
 
-void announceAlert(QWidget* window) {
-  if (window->property(kAlertPendingProperty).toBool()) return;
-  window->setProperty(kAlertPendingProperty, true);
+void announce(QWidget* window) {
+  if (window->property(kAnnouncePendingProperty).toBool()) return;
+  window->setProperty(kAnnouncePendingProperty, true);
   // After the handler that showed it or changed its text has written everything it says.
   QMetaObject::invokeMethod(
       window,
       [window] {
-        window->setProperty(kAlertPendingProperty, false);
+        window->setProperty(kAnnouncePendingProperty, false);
         if (!window->isVisible()) return;
-        QAccessibleEvent event(window, QAccessible::Alert);
+        const QScopedValueRollback own(forwardingOwnEvent, true);
+        QAccessibleEvent event(window, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&event);
       },
       Qt::QueuedConnection);
@@ -267,6 +554,7 @@ void announceAlert(QWidget* window) {
 void InstallAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(&accessibleControlFactory);
+    QAccessible::installUpdateHandler(&filterUpdate);
     return true;
   }();
   (void)installed;
@@ -287,7 +575,7 @@ void SetWindowRole(QWidget* window, WindowRole role) {
 WindowRole WindowRoleOf(const QWidget* window) {
   const QVariant role = window->property(kWindowRoleProperty);
   if (role.isValid()) return static_cast<WindowRole>(role.toInt());
-  return window->windowFlags().testFlag(Qt::FramelessWindowHint) ? WindowRole::Alert
+  return window->windowFlags().testFlag(Qt::FramelessWindowHint) ? WindowRole::Notification
                                                                  : WindowRole::Window;
 }
 
@@ -298,7 +586,7 @@ bool IsInView(const QWidget* control) {
 }
 
 void NotifyWindowShown(QWidget* window) {
-  if (WindowRoleOf(window) == WindowRole::Alert) announceAlert(window);
+  if (WindowRoleOf(window) == WindowRole::Notification) announce(window);
 }
 
 void NotifyLabelChanged(QLabel* label, const QString& oldText) {
@@ -308,8 +596,8 @@ void NotifyLabelChanged(QLabel* label, const QString& oldText) {
     QAccessible::updateAccessibility(&event);
   }
   QWidget* window = label->window();
-  if (window != label && window->isVisible() && WindowRoleOf(window) == WindowRole::Alert)
-    announceAlert(window);
+  if (window != label && window->isVisible() && WindowRoleOf(window) == WindowRole::Notification)
+    announce(window);
 }
 
 void NotifyWindowResized(QWidget* window, QSize oldSize) {
@@ -326,6 +614,22 @@ void NotifyWindowResized(QWidget* window, QSize oldSize) {
     QAccessibleStateChangeEvent event(control, changed);
     QAccessible::updateAccessibility(&event);
   }
+}
+
+void Announce(QWidget* window, const QString& text) {
+  if (!QAccessible::isActive()) return;
+  statusLineOf(window->window())->notice()->say(text);
+}
+
+void SetToggleState(QAbstractButton* button, bool on) {
+  const QVariant before = button->property(kToggleProperty);
+  if (before.isValid() && before.toBool() == on) return;
+  button->setProperty(kToggleProperty, on);
+  if (!before.isValid()) return;
+  QAccessible::State changed;
+  changed.checked = true;
+  QAccessibleStateChangeEvent event(button, changed);
+  QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace platform

@@ -10,9 +10,14 @@
 // - a press arriving through the bus only queues the click and returns, so a modal dialog
 //   that the click opens does not hold the screen reader's call until it closes;
 // - a text set through the bus in a combo box's field is edited as a keystroke is, so the
-//   box's typing rules hold for it.
+//   box's typing rules hold for it;
+// - a field's text reads whole, a label's characters have their places (for flat review),
+//   and the selection a field gains or loses with the focus is not news of its own;
+// - a notification window is announced once it shows what it was asked to show, and any
+//   window can announce a text through an unseen status line.
 // It changes nothing that the eye, the mouse or the keyboard meet.
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QSize>
 #include <QWidget>
@@ -29,20 +34,30 @@ void LabelControl(QLabel* label, QWidget* control);
 enum class WindowRole {
   Window,  // an ordinary window
   Dialog,  // a small window that says something and is closed with OK
-  Alert,   // a strip that warns and goes away by itself; announced when it shows
+  // A strip that warns and goes away by itself: announced when it shows and when its text
+  // changes while it shows, never taking the focus.
+  Notification,
 };
-// Forms report a window, or an alert when they have no frame, unless told otherwise.
+// Forms report a window, or a notification when they have no frame, unless told otherwise.
 void SetWindowRole(QWidget* window, WindowRole role);
 WindowRole WindowRoleOf(const QWidget* window);
 
 // Whether a control lies at least partly inside its window's client area.
 bool IsInView(const QWidget* control);
 
-// For the forms and labels: an alert is announced when it shows and when its text changes
+// For the forms and labels: a notification is announced when it shows and when its text changes
 // while shown; a named label's new text is an edit of its text, not a new name; controls that came
 // into view or went out of it when the window changed size say so.
 void NotifyWindowShown(QWidget* window);
 void NotifyLabelChanged(QLabel* label, const QString& oldText);
 void NotifyWindowResized(QWidget* window, QSize oldSize);
+
+// Has a screen reader speak `text` now, as a window's status line would, without showing
+// anything or moving the focus. Nothing when no reader listens.
+void Announce(QWidget* window, const QString& text);
+
+// A button that switches something on and off tells a reader which it is, although it does
+// not look pressed: it reports itself checkable, checked while on, and says when that changes.
+void SetToggleState(QAbstractButton* button, bool on);
 
 }  // namespace platform

@@ -51,6 +51,8 @@ class MessageView : public QTextBrowser {
 void ShowErrorBox(const QString& caption, const QString& message) {
   QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok);
   box.setObjectName(QStringLiteral("ErrorBox"));
+  // A reader speaks an alert's labels, or else its description: the message view is no label.
+  box.setAccessibleDescription(message);
   // The box's own label keeps the text (text(), copying, the accessible name) but is not shown.
   if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
     // The layout hands back the label's old item, which is ours to delete.

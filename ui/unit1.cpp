@@ -200,6 +200,10 @@ void TForm1::wireKeys(platform::ErrorGuard& guard) {
 
   platform::RunOnKeys(this, {Qt::CTRL | Qt::Key_C},
                       [this, &guard] { guard.run([this] { copyShownNumber(); }); });
+  // A screen reader's user hears the number without leaving the field they type in. New
+  // numbers are never spoken by themselves: ten a second would drown everything else.
+  platform::RunOnKeys(this, {Qt::Key_F2}, [this] { sayShownNumber(); });
+  Label2->setAccessibleDescription(platform::KeysDescription({Qt::Key_F2}));
   // A field keeps Ctrl+C for itself; it gives it up here unless the user sees a selection in it.
   for (QWidget* field : std::initializer_list<QWidget*>{Edit1, Edit2, Edit5, ComboBox1->lineEdit()})
     field->installEventFilter(this);
@@ -237,6 +241,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::copyShownNumber() {
   if (!Label2->text().isEmpty()) QGuiApplication::clipboard()->setText(Label2->text());
+}
+
+void TForm1::sayShownNumber() {
+  platform::Announce(this, Label2->accessibleName() + u' ' + Label2->text());
 }
 
 void TForm1::showDisplayMenu(QWidget* control, QPoint at) {

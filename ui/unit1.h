@@ -104,6 +104,8 @@ class TForm1 : public platform::Form, public engine::MainWindowControls {
   void wireKeys(platform::ErrorGuard& guard);
   // The number in the display goes to the clipboard (Ctrl+C, the display's menu).
   void copyShownNumber();
+  // A screen reader speaks the number in the display (F2).
+  void sayShownNumber();
   void showDisplayMenu(QWidget* control, QPoint at);
   // Whether the field in focus has text selected that the user can see; then Ctrl+C is its.
   bool fieldSelectionInView() const;

@@ -73,8 +73,10 @@ TForm3::TForm3(platform::TimerService& timers, platform::ErrorGuard& guard,
   platform::LabelControl(Label3, Edit2);
   platform::LabelControl(Label4, Edit4);
   platform::LabelControl(Label5, Edit5);
-  // Its caption, "<-" or "#", tells the state but not what the button does.
+  // Its caption, "<-" or "#", tells the state but not what the button does; a reader hears
+  // the state as on or off.
   Button3->setAccessibleName(QStringLiteral("Следить за последним числом"));
+  platform::SetToggleState(Button3, false);
 
   QWidget::setTabOrder(Edit1, Edit2);
   QWidget::setTabOrder(Edit2, Button3);
@@ -136,6 +138,12 @@ void TForm3::ShowSlot(const engine::HistorySlot& slot, std::int32_t latestSlot) 
   Edit5->setText(NumberText(slot.Seconds));
   Edit3->setText(NumberText(latestSlot));
   Edit2->setText(NumberText(slot.Value));
+  if (stepToAnnounce_) {
+    stepToAnnounce_ = false;
+    // A reader is not told of text the program writes into a field; a step is said whole.
+    platform::Announce(this,
+                       QStringLiteral("Номер %1, число %2").arg(Edit1->text(), Edit2->text()));
+  }
 }
 
 void TForm3::Edit1Change() {
@@ -145,10 +153,12 @@ void TForm3::Edit1Change() {
 // Next and Back have no bounds; stepping past the 32-bit range wraps.
 void TForm3::SpeedButton1Click() {
   Edit1->setText(NumberText(engine::WrapAdd(EntryNumber(), 1)));
+  stepToAnnounce_ = true;  // once the refresh has shown the slot
 }
 
 void TForm3::SpeedButton2Click() {
   Edit1->setText(NumberText(engine::WrapAdd(EntryNumber(), -1)));
+  stepToAnnounce_ = true;
 }
 
 void TForm3::Button3Click() {
@@ -158,6 +168,7 @@ void TForm3::Button3Click() {
   state_.FollowLatest = follow ? 1 : 0;
   SpeedButton1->setEnabled(!follow);
   SpeedButton2->setEnabled(!follow);
+  platform::SetToggleState(Button3, follow);
 }
 
 void TForm3::Timer1Timer() {

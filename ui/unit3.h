@@ -57,6 +57,8 @@ class TForm3 : public platform::Form {
  private:
   engine::GeneratorState& state_;
   std::string_view decimalSeparator_;
+  // Next or Back moved the entry; the next showing of a slot says where it went.
+  bool stepToAnnounce_ = false;
 };
 
 extern TForm3* Form3;

@@ -37,7 +37,10 @@ TForm5::TForm5(platform::ErrorGuard& guard)
   SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", {8, 128, 217, 33}, "OK");
   Bevel3->lower();
   platform::SetWindowRole(this, platform::WindowRole::Dialog);
-  platform::LabelControl(Label3, Image1);
+  Image1->setAccessibleName(Label3->text());
+  // Orca reads a dialog's labels of three words or more only (shorter ones it takes for a
+  // control's caption), so the program's name is heard with the version line that follows it.
+  Label4->setAccessibleName(Label3->text() + u' ' + Label4->text());
   platform::ConnectClick(guard, SpeedButton1, this, &TForm5::SpeedButton1Click);
   // The window holds no field, so Enter may press OK as Esc does.
   platform::ClickOnKeys(SpeedButton1, {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter});

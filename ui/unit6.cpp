@@ -27,6 +27,8 @@ TForm6::TForm6()
     : platform::Form(platform::Frame::ToolWindowWithClose, QString(), QSize(525, 152),
                      QPoint(450, 154), platform::FormRole::Secondary) {
   setObjectName(QStringLiteral("Form6"));
+  // The caption stays empty on screen; a reader names the window after the button that opens it.
+  setAccessibleName(QStringLiteral("Задачи"));
   const QString seconds = QStringLiteral("Секунд");
   const QString numbers = QStringLiteral("Чисел");
   const QString reports = QStringLiteral("Отчетов");
