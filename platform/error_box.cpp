@@ -1,8 +1,10 @@
 #include "platform/error_box.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -59,7 +61,11 @@ void ShowErrorBox(const QString& caption, const QString& message) {
     delete box.layout()->replaceWidget(label, new MessageView(message));
     label->hide();
   }
+  QPointer<QWidget> before = QApplication::activeWindow();
   box.exec();
+  // Under metacity the focus goes to nobody when the box closes while the warning strip,
+  // which takes no focus, stands above everything: the keyboard would reach no window.
+  if (before && before->isVisible() && !before->isActiveWindow()) before->activateWindow();
 }
 
 }  // namespace platform

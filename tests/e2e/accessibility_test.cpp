@@ -77,6 +77,7 @@ TEST_F(ProgramTest, EveryWindowTellsAScreenReaderWhatItIs) {
   ASSERT_TRUE(waitForWindow(title::kAbout).has_value());
 
   const std::string about(title::kAbout);
+  const std::string tasks = "Задачи";
   const std::string off = "Выключать генерирование после каждых";
   const std::string on = "Включать генерирование после каждых";
   std::vector<AccessibleNode> tree = reader().tree();
@@ -101,23 +102,24 @@ TEST_F(ProgramTest, EveryWindowTellsAScreenReaderWhatItIs) {
                  "50"},
                 {title::kMain, "combo box", "По установке", {"Способ"}, InView::NotShowing},
                 {about, "dialog", about},
-                {about, "image", "Зерникс", {"Зерникс"}},
-                {about, "label", "Версия  2.0 B", {}, InView::Showing, "Версия  2.0 B"},
+                {about, "image", "Зерникс"},
+                {about, "label", "Зерникс Версия  2.0 B", {}, InView::Showing, "Версия  2.0 B"},
                 {about, "separator", ""},
                 {about, "push button", "OK"},
-                // The tasks window's caption is empty, and so is its name.
-                {"", "frame", ""},
-                {"", "text", off, {off}},
-                {"", "combo box", "", {off}},
-                {"", "text", on, {on}},
-                {"", "combo box", "", {on}},
-                {"", "push button", "Apply"},
+                // The tasks window's caption is empty; it is named after its button.
+                {tasks, "frame", tasks},
+                {tasks, "text", off, {off}},
+                {tasks, "combo box", "", {off}},
+                {tasks, "text", on, {on}},
+                {tasks, "combo box", "", {on}},
+                {tasks, "push button", "Apply"},
             });
 
   for (const AccessibleNode& node : tree) {
     SCOPED_TRACE(node.window);
     if (node.depth == 0) {
-      EXPECT_TRUE(node.role == "frame" || node.role == "dialog" || node.role == "alert") << node;
+      EXPECT_TRUE(node.role == "frame" || node.role == "dialog" || node.role == "notification")
+          << node;
       continue;
     }
     // Readers announce a frame as a window; Qt's plain widgets say "filler".
@@ -140,10 +142,10 @@ TEST_F(ProgramTest, EveryWindowTellsAScreenReaderWhatItIs) {
                        });
 }
 
-TEST_F(ProgramTest, TheDigitsPromptIsAnAlertWhileItShows) {
+TEST_F(ProgramTest, TheDigitsPromptIsANotificationWhileItShows) {
   desktop().click(mainWindow(), main_window::kGenerate);  // no digit count yet
   std::vector<AccessibleNode> tree;
-  const Expected alert{title::kWarning, "alert", title::kWarning};
+  const Expected alert{title::kWarning, "notification", title::kWarning};
   ASSERT_TRUE(waitUntil(
       [&] {
         tree = reader().tree(title::kWarning);
@@ -151,7 +153,7 @@ TEST_F(ProgramTest, TheDigitsPromptIsAnAlertWhileItShows) {
         return node && node->showing;
       },
       1500ms, 0ms))
-      << "no alert while the prompt shows; the bus reads:\n"
+      << "no notification while the prompt shows; the bus reads:\n"
       << Dump(tree);
   ExpectControls(tree, {{title::kWarning, "label", "Знаков сколько?"}});
   // It hides itself 1.8 s after it came.
@@ -198,7 +200,7 @@ TEST_F(ProgramTest, DigitsSetThroughTheBusMakeGenerateDraw) {
       8s))
       << "the number display stays empty";
   EXPECT_LT(std::stoi(shown.value_or("0")), 1000) << *shown;
-  const Expected alert{title::kWarning, "alert", title::kWarning};
+  const Expected alert{title::kWarning, "notification", title::kWarning};
   const AccessibleNode* prompt = Find(reader().tree(title::kWarning), alert);
   EXPECT_TRUE(!prompt || !prompt->showing) << "Generate asked for the digit count";
 
@@ -215,7 +217,7 @@ TEST_F(ProgramTest, DigitsSetThroughTheBusMakeGenerateDraw) {
           {title::kViewer, "text", "Случайное число", {"Случайное число"}},
           {title::kViewer, "text", "Секунд прошло", {"Секунд прошло"}},
           {title::kViewer, "push button", "Next >>"},
-          {title::kViewer, "push button", "Следить за последним числом", {}, InView::Showing, "<-"},
+          {title::kViewer, "check box", "Следить за последним числом", {}, InView::Showing, "<-"},
       });
 }
 

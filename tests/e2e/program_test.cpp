@@ -35,6 +35,9 @@ void ProgramTest::SetUp() {
   auto env = desktop_->environment();
   env.insert(env.end(), bus_->environment().begin(), bus_->environment().end());
   env.emplace_back("QT_QPA_PLATFORM=xcb");
+  const Environment extra = beforeProgramStarts(env);
+  if (IsSkipped() || HasFailure()) return;
+  env.insert(env.end(), extra.begin(), extra.end());
   // A sanitizer build checks the program's own leaks at exit, not those of the libraries.
   const char* lsan = std::getenv("LSAN_OPTIONS");
   env.push_back(std::string("LSAN_OPTIONS=") + (lsan ? std::string(lsan) + ":" : "") +

@@ -27,6 +27,10 @@ class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Runs once the display, its manager and the accessibility bus stand (`session` reaches
+  // them), before the program starts; what it returns is added to the program's environment.
+  // It may skip or fail the test.
+  virtual Environment beforeProgramStarts(const Environment& /*session*/) { return {}; }
 
   Desktop& desktop() { return *desktop_; }
   ChildProcess& program() { return *program_; }

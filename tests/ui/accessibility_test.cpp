@@ -34,11 +34,11 @@ TEST_F(WindowsTest, EveryWindowAndControlHasARoleAndAName) {
   };
   const Case cases[] = {
       {Form1, QAccessible::Window, "Зерникс", {}},
-      {Form2, QAccessible::AlertMessage, "Предупреждение", {}},
+      {Form2, QAccessible::Notification, "Предупреждение", {}},
       {Form3, QAccessible::Window, "Просмотр", {}},
       {Form4, QAccessible::Dialog, "Отчет", {}},
       {Form5, QAccessible::Dialog, "О Програмке моей скажу...", {}},
-      {Form6, QAccessible::Window, "", {}},  // its caption is empty
+      {Form6, QAccessible::Window, "Задачи", {}},  // its caption is empty
       // Bevels are panels and lines, never frames (which readers take for windows).
       {Form1->Bevel1, QAccessible::Grouping, "", {}},
       {Form1->Bevel5, QAccessible::Grouping, "", {}},
@@ -58,8 +58,9 @@ TEST_F(WindowsTest, EveryWindowAndControlHasARoleAndAName) {
       {Form3->Edit2, QAccessible::EditableText, "Случайное число", {"Label3"}},
       {Form3->Edit4, QAccessible::EditableText, "Способ", {"Label4"}},
       {Form3->Edit5, QAccessible::EditableText, "Секунд прошло", {"Label5"}},
-      {Form3->Button3, QAccessible::Button, "Следить за последним числом", {}},
-      {Form5->Image1, QAccessible::Graphic, "Зерникс", {"Label3"}},
+      {Form3->Button3, QAccessible::CheckBox, "Следить за последним числом", {}},
+      {Form5->Image1, QAccessible::Graphic, "Зерникс", {}},
+      {Form5->Label4, QAccessible::StaticText, "Зерникс Версия  2.0 B", {}},
       {Form6->Edit1, QAccessible::EditableText, "Выключать генерирование после каждых", {"Label1"}},
       {Form6->ComboBox1, QAccessible::ComboBox, "", {"Label1"}},
       {Form6->Edit2, QAccessible::EditableText, "Включать генерирование после каждых", {"Label2"}},
@@ -86,10 +87,40 @@ TEST_F(WindowsTest, LabelsAndButtonsOfferWhatTheyShowAsText) {
       << "a button said to control its own window";
   QAccessibleInterface* follow = Accessible(Form3->Button3);
   EXPECT_EQ(TextOf(follow), "<-");
+  EXPECT_TRUE(follow->state().checkable);
+  EXPECT_FALSE(follow->state().checked);
   click(Form3->Button3);
   EXPECT_EQ(TextOf(follow), "#");
+  EXPECT_TRUE(follow->state().checked) << "following is on";
   EXPECT_EQ(follow->text(QAccessible::Name), "Следить за последним числом");
   click(Form3->Button3);
+  EXPECT_FALSE(follow->state().checked);
+}
+
+// Qt 6.4's line edit reports an empty attribute run at every offset, which Orca reads as a
+// value one character short; a label's characters have places, for flat review.
+TEST_F(WindowsTest, AFieldsTextIsOneRunAndALabelsCharactersHavePlaces) {
+  for (QWidget* field :
+       std::initializer_list<QWidget*>{Form1->Edit1, Form1->ComboBox1->lineEdit()}) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    QAccessibleTextInterface* text = Accessible(field)->textInterface();
+    ASSERT_NE(text, nullptr);
+    ASSERT_GT(text->characterCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->attributes(1, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, text->characterCount());
+  }
+  advance(1100);
+  QAccessibleTextInterface* counter = Accessible(Form1->Label8)->textInterface();
+  ASSERT_EQ(counter->characterCount(), 1);
+  const QRect place = counter->characterRect(0);
+  EXPECT_FALSE(place.isEmpty());
+  EXPECT_TRUE(
+      QRect(Form1->Label8->mapToGlobal(QPoint(0, 0)), Form1->Label8->size()).contains(place))
+      << "the seconds' digit stands inside its counter";
+  EXPECT_EQ(counter->offsetAtPoint(place.center()), 0);
 }
 
 TEST_F(WindowsTest, TheSettingsPanelShowsOnlyWhileTheWindowIsOpenToIt) {

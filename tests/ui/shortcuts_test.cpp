@@ -80,11 +80,12 @@ TEST_F(Shortcuts, EachClicksItsButton) {
 
 TEST_F(Shortcuts, EachButtonTellsItsKeysToAScreenReader) {
   struct Row {
-    QAbstractButton* button;
+    QWidget* button;
     const char* description;
   };
   const Row rows[] = {
       {Form1->SpeedButton6, "Клавиши F5, Enter"},
+      {Form1->Label2, "Клавиша F2"},  // the number display: a screen reader says its number
       {Form1->SpeedButton4, "Клавиши Shift+F5, Esc"},
       {Form1->SpeedButton2, "Клавиша Ctrl+R"},
       {Form1->SpeedButton3, "Клавиша Ctrl+H"},
