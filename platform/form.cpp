@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "platform/accessibility.h"
+#include "platform/client_edge.h"
 #include "platform/short_timer_inputs.h"
 #include "platform/style.h"
 #include "platform/x11_window.h"
@@ -100,6 +101,11 @@ void Form::placeAt(QPoint outerTopLeft) {
 void Form::applyAskedGeometry() {
   const QMargins f = frame();
   if (askedOuterWidth_) setFixedWidth(std::max(0, *askedOuterWidth_ - f.left() - f.right()));
+  // The outer width was the original's frame's, and its borders took part of it.
+  if (askedOuterWidth_ && frame_ != Frame::None) {
+    uncoveredBorder_ = UncoveredBorderWidth(f);
+    CutControlsAt(*this, clientInSight().width());
+  }
   if (!askedPosition_ || !testAttribute(Qt::WA_WState_Created)) return;
   const QPoint client = *askedPosition_ + QPoint(f.left(), f.top());
   if (geometry().topLeft() != client) setGeometry(QRect(client, size()));
@@ -109,7 +115,7 @@ void Form::applyAskedGeometry() {
 bool Form::inView(const QWidget* control) const {
   if (!control->isVisibleTo(this)) return false;
   const QRect area(control->mapTo(this, QPoint(0, 0)), control->size());
-  return rect().intersects(area);
+  return clientInSight().intersects(area);
 }
 
 void Form::showOrRaise() {
@@ -131,7 +137,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
 // client area, and over no control that keeps its moves. Qt sends every move to the form
 // while any button pressed on it is held; only the left button keeps the pointer.
 bool Form::reachesFormUnheld(QPoint at) const {
-  if (!rect().contains(at)) return false;
+  if (!clientInSight().contains(at)) return false;
   for (const QWidget* widget = childAt(at); widget != nullptr && widget != this;
        widget = widget->parentWidget()) {
     if (widget->testAttribute(Qt::WA_NoMousePropagation)) return false;
@@ -174,8 +180,13 @@ void Form::showEvent(QShowEvent* event) {
   NotifyWindowShown(this);
 }
 
+QRect Form::clientInSight() const {
+  return rect().adjusted(0, 0, -uncoveredBorder_, 0);
+}
+
 void Form::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  if (uncoveredBorder_ > 0) CutControlsAt(*this, clientInSight().width());
   NotifyWindowResized(this, event->oldSize());
 }
 
@@ -187,6 +198,7 @@ void Form::changeEvent(QEvent* event) {
 
 void Form::writeWindowManagerHints() {
   if (frame_ == Frame::ToolWindow) x11::AllowClosingWithoutButtons(*this);
+  if (frame_ == Frame::None) x11::KeepAboveWhereManagerCannot(*this);
   if (windowTitle().isEmpty()) x11::WriteEmptyTitle(*this);
 }
 

@@ -41,7 +41,9 @@ class Form : public QWidget {
   QRect outerGeometry() const;  // left, top, outer width and height together
   // A window manager frames a window only once it is shown, and Qt learns the frame a little
   // later still. A place or an outer width asked for before then is kept and applied to the
-  // frame as soon as it is known; the outer width is kept for good.
+  // frame as soon as it is known; the outer width is kept for good. Where the manager's side
+  // borders are thinner than the original's, the client area keeps the rest at its right edge
+  // (client_edge.h), so what lay beyond the original's edge stays out of sight.
   void setLeft(int left);
   void setTop(int top);
   void setOuterWidth(int width);
@@ -51,8 +53,8 @@ class Form : public QWidget {
 
   bool isMain() const { return isMain_; }
 
-  // Whether a control of this form is shown and lies at least partly inside the client area;
-  // the main window's settings panel does not while it is slid shut.
+  // Whether a control of this form is shown and lies at least partly inside the client area
+  // that is in sight; the main window's settings panel does not while it is slid shut.
   bool inView(const QWidget* control) const;
 
  signals:
@@ -79,12 +81,15 @@ class Form : public QWidget {
   void applyAskedGeometry();
   void writeWindowManagerHints();
   bool reachesFormUnheld(QPoint at) const;
+  // The client area but the strip at its right edge that the original's borders took.
+  QRect clientInSight() const;
 
   Frame frame_;
   bool isMain_;
   std::optional<QPoint> askedPosition_;  // until the frame is known
   std::optional<int> askedOuterWidth_;   // the outer width the program set last
   bool keepsPointer_ = false;            // the left button went down over the bare area
+  int uncoveredBorder_ = 0;              // what the frame leaves of the original's borders
 };
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <QFontDatabase>
 #include <QPalette>
-#include <iterator>
+#include <array>
 
 namespace platform {
 
@@ -29,7 +29,7 @@ struct RoleColours {
   QRgb inactive;
 };
 
-constexpr RoleColours kDesignedColours[] = {
+constexpr auto kDesignedColours = std::to_array<RoleColours>({
     {QPalette::WindowText, 0xff000000, 0xffbebebe, 0xff000000},
     {QPalette::Button, 0xffefefef, 0xffefefef, 0xffefefef},
     {QPalette::Light, 0xffffffff, 0xffffffff, 0xffffffff},
@@ -52,9 +52,8 @@ constexpr RoleColours kDesignedColours[] = {
     {QPalette::ToolTipText, 0xff000000, 0xff000000, 0xff000000},
     // Half-transparent black: grey on the white of a field.
     {QPalette::PlaceholderText, 0x80000000, 0x80000000, 0x80000000},
-};
-static_assert(std::size(kDesignedColours) == QPalette::NColorRoles,
-              "a role is left to the desktop");
+});
+static_assert(kDesignedColours.size() == QPalette::NColorRoles, "a role is left to the desktop");
 
 }  // namespace
 

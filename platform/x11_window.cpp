@@ -43,7 +43,7 @@ constexpr std::uint32_t kDecorationTitle = 1u << 3;
 // The value of a window's property, empty when it has none.
 std::string Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
                      xcb_atom_t type) {
-  const auto cookie = xcb_get_property(connection, 0, window, property, type, 0, 256);
+  const auto cookie = xcb_get_property(connection, 0, window, property, type, 0, 4096);
   xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
   if (!reply) return {};
   std::string value(static_cast<const char*>(xcb_get_property_value(reply)),
@@ -72,7 +72,33 @@ bool ClosesEveryWindow(const std::string& manager) {
   return manager == "xfwm4" || manager == "openbox";
 }
 
+// Whether a manager runs that lists _NET_WM_STATE_ABOVE among what it supports.
+bool ManagerLacksKeepAbove(xcb_connection_t* connection) {
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  if (Property(connection, root, Atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW)
+          .empty())
+    return false;  // no manager: nothing covers a window the program raised
+  const std::string supported =
+      Property(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+  const xcb_atom_t above = Atom(connection, "_NET_WM_STATE_ABOVE");
+  for (std::size_t at = 0; at + sizeof above <= supported.size(); at += sizeof above) {
+    xcb_atom_t atom = XCB_ATOM_NONE;
+    std::memcpy(&atom, supported.data() + at, sizeof atom);
+    if (atom == above) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+void KeepAboveWhereManagerCannot(QWidget& window) {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return;
+  const std::uint32_t bypass = ManagerLacksKeepAbove(connection) ? 1 : 0;
+  xcb_change_window_attributes(connection, static_cast<xcb_window_t>(window.winId()),
+                               XCB_CW_OVERRIDE_REDIRECT, &bypass);
+  xcb_flush(connection);
+}
 
 void AllowClosingWithoutButtons(QWidget& window) {
   xcb_connection_t* connection = Connection();

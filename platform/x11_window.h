@@ -19,4 +19,12 @@ void AllowClosingWithoutButtons(QWidget& window);
 // application's name into _NET_WM_NAME instead.
 void WriteEmptyTitle(QWidget& window);
 
+// For a window that must stand above the others while it is shown and never takes the focus:
+// where the window manager cannot keep a window above (no _NET_WM_STATE_ABOVE in
+// _NET_SUPPORTED, as under i3, which stacks floating windows in focus order) the window is
+// taken out of the manager's hands (override-redirect), so it maps above the others, at its
+// place and without a frame, and stays where the program raises it. Call it while the window
+// is not mapped; it looks at the manager that runs then.
+void KeepAboveWhereManagerCannot(QWidget& window);
+
 }  // namespace platform::x11

@@ -65,14 +65,38 @@ std::optional<Geometry> Desktop::geometry(WindowId window) const {
   return g;
 }
 
+// The window that holds `window` among the root window's children: the frame a reparenting
+// manager put around it, or the window itself.
+std::optional<WindowId> Desktop::topLevel(WindowId window) const {
+  for (int depth = 0; depth < 8; ++depth) {
+    const auto tree = runCommand({"xwininfo", "-tree", "-id", std::to_string(window)}, env_);
+    if (tree.status != 0) return std::nullopt;
+    // "  Root window id: 0x50d (the root window) ..." and "  Parent window id: 0x400081 ...".
+    const auto idAfter = [&](std::string_view key) -> WindowId {
+      const auto at = tree.out.find(key);
+      return at == std::string::npos ? 0
+                                     : std::stoul(tree.out.substr(at + key.size()), nullptr, 16);
+    };
+    const WindowId root = idAfter("Root window id: ");
+    const WindowId parent = idAfter("Parent window id: ");
+    if (parent == 0 || parent == root) return window;
+    window = parent;
+  }
+  return std::nullopt;
+}
+
 std::optional<Geometry> Desktop::outerGeometry(WindowId window) const {
   auto g = geometry(window);
   if (!g) return std::nullopt;
-  // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom", or "not found" without a frame.
+  // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom", or "not found" where the manager
+  // does not say (i3): then the frame is the window it put the client in.
   const auto result =
       runCommand({"xprop", "-id", std::to_string(window), "_NET_FRAME_EXTENTS"}, env_);
   const auto eq = result.out.find('=');
-  if (result.status != 0 || eq == std::string::npos) return g;
+  if (result.status != 0 || eq == std::string::npos) {
+    const auto frame = topLevel(window);
+    return frame ? geometry(*frame) : g;
+  }
   std::istringstream values(result.out.substr(eq + 1));
   int left = 0, right = 0, top = 0, bottom = 0;
   char comma = 0;

@@ -65,7 +65,7 @@ class Desktop {
   std::vector<WindowId> visibleWindowsOf(pid_t pid) const;
   // The client area, on the screen.
   std::optional<Geometry> geometry(WindowId window) const;
-  // The frame around it, as the window manager drew it (none without a manager).
+  // The frame around it, as the window manager drew it (the client area without a manager).
   std::optional<Geometry> outerGeometry(WindowId window) const;
   std::string title(WindowId window) const;
   // A property's value as xprop prints it (texts in quotes, an empty text as nothing), or
@@ -85,6 +85,7 @@ class Desktop {
 
  private:
   CommandResult xdotool(std::vector<std::string> args) const;
+  std::optional<WindowId> topLevel(WindowId window) const;
 
   Environment env_;
 };

@@ -1,5 +1,6 @@
 // The main window on a real X server: where its frame opens, the settings panel's slide of
-// the outer width, and the two ways out (Exit, and the close key under a window manager).
+// the outer width and what of the panel shows, and the two ways out (Exit, and the close key
+// under a window manager).
 #include "layout.h"
 #include "program_test.h"
 #include "wait_until.h"
@@ -29,6 +30,27 @@ TEST_F(ProgramTest, OptionsSlidesThePanelOpenThenShutAndOnlyTheWidthChanges) {
       << "the window is still " << mainGeometry().width << " px wide";
   EXPECT_TRUE(holdsThroughout([&] { return mainGeometry() == closed; }, 300ms))
       << "the window went on to " << mainGeometry().width << " px";
+}
+
+// The shut panel lies beyond the edge of the original's client area; a frame with thinner side
+// borders than the original's (none without a manager, none under metacity) must not show it.
+TEST_F(ProgramTest, TheShutPanelShowsNoPixelAndTheOpenOneShowsWhole) {
+  constexpr Colour kSkyBlue{0xa6, 0xca, 0xf0};
+  const Screenshot shut = screenshotOf(mainWindow());
+  const Rect beyondButtons{main_window::kButtonBlockRight, 0,
+                           shut.width() - main_window::kButtonBlockRight, shut.height()};
+  ASSERT_GT(beyondButtons.width, 0);
+  EXPECT_EQ(shut.count(beyondButtons, kSkyBlue), beyondButtons.width * beyondButtons.height)
+      << "right of the buttons, the " << shut.width() << " px wide client area shows "
+      << shut.at(shut.width() - 1, 20) << " at its edge";
+
+  ASSERT_NO_FATAL_FAILURE(openSettingsPanel());
+  const Screenshot open = screenshotOf(mainWindow());
+  // The panel's raised frame: a light line down its left side and a dark one down its right.
+  const Rect panel = main_window::kPanel;
+  for (const int x : {panel.left, panel.left + panel.width - 1})
+    EXPECT_LT(open.count({x, panel.top + 2, 1, panel.height - 4}, kSkyBlue), 4)
+        << "the open panel's frame at x = " << x << " shows the background";
 }
 
 TEST_F(ProgramTest, ExitEndsTheProgramWithStatusZero) {

@@ -27,7 +27,7 @@ void ProgramTest::SetUp() {
   std::string whyNot;
   display_ = VirtualDisplay::start(whyNot);
   if (!display_) GTEST_SKIP() << "no X server for the real-window tests: " << whyNot;
-  if (!display_->startManager(WindowManagerFromEnvironment(), whyNot)) FAIL() << whyNot;
+  if (!display_->startManager(windowManager(), whyNot)) FAIL() << whyNot;
   desktop_ = std::make_unique<Desktop>(display_->name());
   bus_ = AccessibilityBus::start(display_->name(), whyNot);
   if (!bus_) FAIL() << whyNot;
@@ -72,6 +72,12 @@ Geometry ProgramTest::outerGeometry(WindowId window) const {
 
 Geometry ProgramTest::clientGeometry(WindowId window) const {
   return desktop_->geometry(window).value_or(Geometry{});
+}
+
+Screenshot ProgramTest::screenshotOf(WindowId window) const {
+  auto shot = Screenshot::take(desktop_->environment(), clientGeometry(window));
+  EXPECT_TRUE(shot.has_value()) << "import took no screenshot";
+  return shot.value_or(Screenshot{});
 }
 
 void UnderWindowManagerTest::SetUp() {

@@ -17,6 +17,7 @@
 #include "child_process.h"
 #include "desktop.h"
 #include "screen_reader.h"
+#include "screenshot.h"
 #include "virtual_display.h"
 
 namespace e2e {
@@ -32,6 +33,9 @@ class ProgramTest : public ::testing::Test {
   // It may skip or fail the test.
   virtual Environment beforeProgramStarts(const Environment& /*session*/) { return {}; }
 
+  // The manager the test runs under: the one ZERNIKS_E2E_WINDOW_MANAGER names, or none.
+  virtual WindowManager windowManager() const { return WindowManagerFromEnvironment(); }
+
   Desktop& desktop() { return *desktop_; }
   ChildProcess& program() { return *program_; }
   // Reads the program's windows through the accessibility bus.
@@ -42,6 +46,8 @@ class ProgramTest : public ::testing::Test {
   Geometry outerGeometry(WindowId window) const;
   Geometry clientGeometry(WindowId window) const;
   bool underWindowManager() const { return display_->manager() != WindowManager::None; }
+  // What the screen shows inside the window's client area, windows above it included.
+  Screenshot screenshotOf(WindowId window) const;
 
   // The close key as a person presses it: on the active window, which the manager closes.
   void pressCloseKeyOn(WindowId window);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "wait_until.h"
@@ -39,11 +40,42 @@ std::unique_ptr<VirtualDisplay> VirtualDisplay::start(std::string& whyNot) {
   return std::make_unique<VirtualDisplay>(std::move(server), ":" + number);
 }
 
+namespace {
+
+// i3 reads a file without the first line's version mark as an old one, and its conversion adds
+// a status bar.
+constexpr std::string_view kI3Config =
+    "# i3 config file (v4)\n"
+    "font pango:monospace 8\n"
+    "bindsym Mod1+Shift+q kill\n";
+
+// A new file holding `text`; its name, or nothing.
+std::string WriteTemporaryFile(std::string_view text) {
+  char name[] = "/tmp/zerniks-e2e-XXXXXX";
+  const int fd = mkstemp(name);
+  if (fd < 0) return {};
+  const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  close(fd);
+  if (written) return name;
+  unlink(name);
+  return {};
+}
+
+}  // namespace
+
 bool VirtualDisplay::startManager(WindowManager manager, std::string& whyNot) {
   if (manager == WindowManager::None) return true;
   const Environment env{"DISPLAY=" + name_};
-  managerProcess_ = std::make_unique<ChildProcess>(
-      std::vector<std::string>{"metacity", "--replace", "--sm-disable"}, env);
+  std::vector<std::string> command{"metacity", "--replace", "--sm-disable"};
+  if (manager == WindowManager::I3) {
+    managerConfig_ = WriteTemporaryFile(kI3Config);
+    if (managerConfig_.empty()) {
+      whyNot = "cannot write i3's configuration file";
+      return false;
+    }
+    command = {"i3", "-c", managerConfig_};
+  }
+  managerProcess_ = std::make_unique<ChildProcess>(command, env);
   // A manager announces itself on the root window once it manages the screen.
   const bool running = waitUntil(
       [&] {
@@ -53,8 +85,9 @@ bool VirtualDisplay::startManager(WindowManager manager, std::string& whyNot) {
       std::chrono::seconds(10), std::chrono::milliseconds(50));
   if (!running) {
     const auto status = managerProcess_->waitForExit(std::chrono::milliseconds(100));
-    whyNot = status == 127 ? "metacity is not installed (scripts/install-deps installs it)"
-                           : "metacity did not take over the screen within 10 s";
+    whyNot = status == 127
+                 ? command.front() + " is not installed (scripts/install-deps installs it)"
+                 : command.front() + " did not take over the screen within 10 s";
     return false;
   }
   manager_ = manager;
@@ -65,6 +98,7 @@ bool VirtualDisplay::startManager(WindowManager manager, std::string& whyNot) {
 VirtualDisplay::~VirtualDisplay() {
   managerProcess_.reset();
   server_.reset();
+  if (!managerConfig_.empty()) unlink(managerConfig_.c_str());
 }
 
 }  // namespace e2e

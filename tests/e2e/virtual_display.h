@@ -15,6 +15,7 @@ namespace e2e {
 enum class WindowManager {
   None,
   Metacity,  // GNOME's family: honours _MOTIF_WM_HINTS, draws a frame with a title bar
+  I3,        // tiling; floats fixed-size windows, and has no _NET_WM_STATE_ABOVE
 };
 
 // The manager named by ZERNIKS_E2E_WINDOW_MANAGER ("metacity"), or none.
@@ -41,6 +42,7 @@ class VirtualDisplay {
   std::unique_ptr<ChildProcess> server_;
   std::unique_ptr<ChildProcess> managerProcess_;
   std::string name_;
+  std::string managerConfig_;  // a file of ours, removed with the display
   WindowManager manager_ = WindowManager::None;
 };
 
