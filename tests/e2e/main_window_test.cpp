@@ -36,21 +36,34 @@ TEST_F(ProgramTest, OptionsSlidesThePanelOpenThenShutAndOnlyTheWidthChanges) {
 // borders than the original's (none without a manager, none under metacity) must not show it.
 TEST_F(ProgramTest, TheShutPanelShowsNoPixelAndTheOpenOneShowsWhole) {
   constexpr Colour kSkyBlue{0xa6, 0xca, 0xf0};
-  const Screenshot shut = screenshotOf(mainWindow());
-  const Rect beyondButtons{main_window::kButtonBlockRight, 0,
-                           shut.width() - main_window::kButtonBlockRight, shut.height()};
-  ASSERT_GT(beyondButtons.width, 0);
-  EXPECT_EQ(shut.count(beyondButtons, kSkyBlue), beyondButtons.width * beyondButtons.height)
+  // A window just mapped or widened may not be drawn yet: look until it is.
+  Screenshot shut;
+  Rect beyondButtons;
+  const auto allBackground = [&] {
+    shut = screenshotOf(mainWindow());
+    beyondButtons = {main_window::kButtonBlockRight, 0,
+                     shut.width() - main_window::kButtonBlockRight, shut.height()};
+    return shut.count(beyondButtons, kSkyBlue) == beyondButtons.width * beyondButtons.height;
+  };
+  EXPECT_TRUE(waitUntil(allBackground, 3s, 100ms))
       << "right of the buttons, the " << shut.width() << " px wide client area shows "
       << shut.at(shut.width() - 1, 20) << " at its edge";
 
   ASSERT_NO_FATAL_FAILURE(openSettingsPanel());
-  const Screenshot open = screenshotOf(mainWindow());
   // The panel's raised frame: a light line down its left side and a dark one down its right.
   const Rect panel = main_window::kPanel;
-  for (const int x : {panel.left, panel.left + panel.width - 1})
-    EXPECT_LT(open.count({x, panel.top + 2, 1, panel.height - 4}, kSkyBlue), 4)
-        << "the open panel's frame at x = " << x << " shows the background";
+  int backgroundLeft = 0;
+  int backgroundRight = 0;
+  const auto frameShows = [&] {
+    const Screenshot open = screenshotOf(mainWindow());
+    const auto line = [&](int x) { return Rect{x, panel.top + 2, 1, panel.height - 4}; };
+    backgroundLeft = open.count(line(panel.left), kSkyBlue);
+    backgroundRight = open.count(line(panel.left + panel.width - 1), kSkyBlue);
+    return backgroundLeft < 4 && backgroundRight < 4;
+  };
+  EXPECT_TRUE(waitUntil(frameShows, 3s, 100ms))
+      << "the open panel's frame shows the background: " << backgroundLeft << " px on the left, "
+      << backgroundRight << " px on the right";
 }
 
 TEST_F(ProgramTest, ExitEndsTheProgramWithStatusZero) {

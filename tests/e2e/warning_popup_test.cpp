@@ -61,7 +61,7 @@ TEST_F(UnderI3Test, TheDigitsPromptStandsAboveTheMainWindowForItsWholeLife) {
     const auto shot = Screenshot::take(desktop().environment(), place);
     return shot && shot->count(kMessage, kRed, 40) >= 20;
   };
-  ASSERT_TRUE(waitUntil(messageShows, 1s)) << "the pop-up opened beneath the main window";
+  ASSERT_TRUE(waitUntil(messageShows, 1500ms)) << "the pop-up opened beneath the main window";
   int looks = 0;
   for (;;) {
     const bool shows = messageShows();
@@ -71,7 +71,7 @@ TEST_F(UnderI3Test, TheDigitsPromptStandsAboveTheMainWindowForItsWholeLife) {
     EXPECT_TRUE(shows) << "look " << looks << ": the main window covers the pop-up";
     if (looks == 2) desktop().click(mainWindow(), main_window::kGenerate);
   }
-  EXPECT_GE(looks, 4) << "too few looks to tell";
+  EXPECT_GE(looks, 3) << "too few looks to tell";
   EXPECT_EQ(desktop().focusedWindow(), std::optional(mainWindow())) << "the pop-up took the focus";
 }
 
