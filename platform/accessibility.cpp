@@ -494,6 +494,8 @@ void forward(QAccessibleEvent* event) {
 }
 
 void filterUpdate(QAccessibleEvent* event) {
+  // Without a reader Qt drops every event; so does this, before it times anything.
+  if (!QAccessible::isActive()) return;
   if (event->type() == QAccessible::Focus) {
     QObject* object = event->object();
     auto* widget = object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
