@@ -1,7 +1,8 @@
 #pragma once
 // ErrorGuard runs every event handler of the program: button presses, field changes, timer
-// events and mouse moves. An exception escaping a handler is caught here and shown in the
-// modal error box; it never crosses Qt's event loop. It does not log or retry anything.
+// events and mouse moves (windows connect them through Wiring, platform/wiring.h). An exception
+// escaping a handler is caught here and shown in the modal error box; it never crosses Qt's event
+// loop. It does not log or retry anything.
 
 #include <QObject>
 #include <QString>
@@ -27,14 +28,6 @@ class ErrorGuard : public QObject {
   // source has shown an error it shows nothing more until it has once run without throwing,
   // so a handler that fails every tick costs the user one box.
   void runPeriodic(bool& failing, const std::function<void()>& handler);
-
-  // Connects a Qt signal to a handler that runs through run().
-  template <typename Sender, typename Signal, typename Handler>
-  QMetaObject::Connection connect(Sender* sender, Signal signal, QObject* context,
-                                  Handler handler) {
-    return QObject::connect(sender, signal, context,
-                            [this, handler](auto&&... args) { run([&] { handler(args...); }); });
-  }
 
   const QString& title() const { return title_; }
   bool boxOpen() const { return boxOpen_; }

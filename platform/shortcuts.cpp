@@ -14,12 +14,12 @@ QString KeysDescription(std::initializer_list<QKeySequence> keys) {
 void ClickOnKeys(QAbstractButton* button, std::initializer_list<QKeySequence> keys) {
   // click() rather than the button's own shortcut, whose animated click runs the handler only
   // 100 ms later.
-  RunOnKeys(button->window(), keys, [button] { button->click(); });
+  AddShortcuts(button->window(), keys, [button] { button->click(); });
   button->setAccessibleDescription(KeysDescription(keys));
 }
 
-void RunOnKeys(QWidget* window, std::initializer_list<QKeySequence> keys,
-               const std::function<void()>& action) {
+void AddShortcuts(QWidget* window, std::initializer_list<QKeySequence> keys,
+                  const std::function<void()>& action) {
   for (const QKeySequence& key : keys) {
     auto* shortcut = new QShortcut(key, window);
     shortcut->setAutoRepeat(false);  // a held key is one press, as a held mouse button is

@@ -1,8 +1,8 @@
 #pragma once
 // Keyboard shortcuts that no window shows. A button's keys click it: the handler its mouse
 // click runs, through the same guard, and nothing while the button is disabled. The keys are
-// named in the button's accessible description, so a screen reader tells them. A window's
-// own keys (Esc, Ctrl+C) run a function instead. Keys are active while their window is.
+// named in the button's accessible description, so a screen reader tells them. Keys are
+// active while their window is. Windows reach these through Wiring (platform/wiring.h).
 
 #include <QAbstractButton>
 #include <QKeySequence>
@@ -14,8 +14,9 @@ namespace platform {
 
 void ClickOnKeys(QAbstractButton* button, std::initializer_list<QKeySequence> keys);
 
-void RunOnKeys(QWidget* window, std::initializer_list<QKeySequence> keys,
-               const std::function<void()>& action);
+// Runs action, as it is, on each of the keys in window. Wiring::onKeys puts the guard around it.
+void AddShortcuts(QWidget* window, std::initializer_list<QKeySequence> keys,
+                  const std::function<void()>& action);
 
 // "Клавиша F5" or "Клавиши F5, Enter", as the accessible description says it.
 QString KeysDescription(std::initializer_list<QKeySequence> keys);

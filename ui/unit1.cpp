@@ -15,10 +15,10 @@
 #include "engine/super_rnd.h"
 #include "engine/text_conversion.h"
 #include "platform/accessibility.h"
-#include "platform/connect_click.h"
 #include "platform/dialogs.h"
 #include "platform/shortcuts.h"
 #include "platform/style.h"
+#include "platform/wiring.h"
 #include "ui/unit2.h"
 #include "ui/unit3.h"
 #include "ui/unit4.h"
@@ -61,8 +61,6 @@ TForm1::TForm1(platform::TimerService& timers, platform::ErrorGuard& guard,
   buildControls();
   buildTimers(timers);
   wire(guard);
-  wireKeys(guard);
-  guard.run([this] { FormCreate(); });
   // The speed field is first in the focus order, its text selected so typing replaces it.
   Edit1->setFocus(Qt::OtherFocusReason);
   Edit1->selectAll();
@@ -159,59 +157,46 @@ void TForm1::buildTimers(platform::TimerService& timers) {
 }
 
 void TForm1::wire(platform::ErrorGuard& guard) {
-  using platform::ConnectClick;
-  ConnectClick(guard, SpeedButton1, this, &TForm1::SpeedButton1Click);
-  ConnectClick(guard, SpeedButton2, this, &TForm1::SpeedButton2Click);
-  ConnectClick(guard, SpeedButton3, this, &TForm1::SpeedButton3Click);
-  ConnectClick(guard, SpeedButton4, this, &TForm1::SpeedButton4Click);
-  ConnectClick(guard, SpeedButton5, this, &TForm1::SpeedButton5Click);
-  ConnectClick(guard, SpeedButton6, this, &TForm1::SpeedButton6Click);
-  ConnectClick(guard, SpeedButton7, this, &TForm1::SpeedButton7Click);
-  ConnectClick(guard, SpeedButton8, this, &TForm1::SpeedButton8Click);
-  ConnectClick(guard, SpeedButton9, this, &TForm1::SpeedButton9Click);
-  guard.connect(ComboBox1, &platform::ComboBox::changed, this, [this] { ComboBox1Change(); });
-  // Only the user's edits validate the digits; the program's own writes must not.
-  guard.connect(Edit2, &platform::Edit::edited, this, [this] { Edit2Change(); });
-  guard.connect(this, &platform::Form::mouseMoved, this,
-                [this](int x, int y) { FormMouseMove(x, y); });
-
-  Timer1->onTimeout([this] { Timer1Timer(); });
-  Timer2->onTimeout([this] { Timer2Timer(); });
-  Timer3->onTimeout([this] { Timer3Timer(); });
-  Timer4->onTimeout([this] { Timer4Timer(); });
-  vit->onTimeout([this] { vitTimer(); });
-  vt->onTimeout([this] { vtTimer(); });
-}
-
-void TForm1::wireKeys(platform::ErrorGuard& guard) {
-  using platform::ClickOnKeys;
+  platform::Wiring wiring(guard, this);
   // Function keys and Ctrl with a letter: no field of this window takes them as input. Enter
   // generates too, but only where the control in focus leaves it (keyPressEvent).
-  ClickOnKeys(SpeedButton6, {Qt::Key_F5});
+  wiring.onClick(SpeedButton1, &TForm1::SpeedButton1Click, {Qt::CTRL | Qt::Key_Q});
+  wiring.onClick(SpeedButton2, &TForm1::SpeedButton2Click, {Qt::CTRL | Qt::Key_R});
+  wiring.onClick(SpeedButton3, &TForm1::SpeedButton3Click, {Qt::CTRL | Qt::Key_H});
+  wiring.onClick(SpeedButton4, &TForm1::SpeedButton4Click,
+                 {Qt::SHIFT | Qt::Key_F5, Qt::Key_Escape});
+  wiring.onClick(SpeedButton5, &TForm1::SpeedButton5Click, {Qt::Key_F1});
+  wiring.onClick(SpeedButton6, &TForm1::SpeedButton6Click, {Qt::Key_F5});
   SpeedButton6->setAccessibleDescription(platform::KeysDescription({Qt::Key_F5, Qt::Key_Enter}));
-  ClickOnKeys(SpeedButton4, {Qt::SHIFT | Qt::Key_F5, Qt::Key_Escape});
-  ClickOnKeys(SpeedButton2, {Qt::CTRL | Qt::Key_R});
-  ClickOnKeys(SpeedButton3, {Qt::CTRL | Qt::Key_H});
-  ClickOnKeys(SpeedButton1, {Qt::CTRL | Qt::Key_Q});
-  ClickOnKeys(SpeedButton5, {Qt::Key_F1});
-  ClickOnKeys(SpeedButton7, {Qt::CTRL | Qt::Key_O});
-  ClickOnKeys(SpeedButton9, {Qt::CTRL | Qt::Key_T});
-  ClickOnKeys(SpeedButton8, {Qt::CTRL | Qt::Key_S});
+  wiring.onClick(SpeedButton7, &TForm1::SpeedButton7Click, {Qt::CTRL | Qt::Key_O});
+  wiring.onClick(SpeedButton8, &TForm1::SpeedButton8Click, {Qt::CTRL | Qt::Key_S});
+  wiring.onClick(SpeedButton9, &TForm1::SpeedButton9Click, {Qt::CTRL | Qt::Key_T});
+  wiring.on(ComboBox1, &platform::ComboBox::changed, &TForm1::ComboBox1Change);
+  // Only the user's edits validate the digits; the program's own writes must not.
+  wiring.on(Edit2, &platform::Edit::edited, &TForm1::Edit2Change);
+  wiring.on(this, &platform::Form::mouseMoved, &TForm1::FormMouseMove);
 
-  platform::RunOnKeys(this, {Qt::CTRL | Qt::Key_C},
-                      [this, &guard] { guard.run([this] { copyShownNumber(); }); });
+  wiring.onTimer(Timer1, &TForm1::Timer1Timer);
+  wiring.onTimer(Timer2, &TForm1::Timer2Timer);
+  wiring.onTimer(Timer3, &TForm1::Timer3Timer);
+  wiring.onTimer(Timer4, &TForm1::Timer4Timer);
+  wiring.onTimer(vit, &TForm1::vitTimer);
+  wiring.onTimer(vt, &TForm1::vtTimer);
+
+  wiring.onKeys({Qt::CTRL | Qt::Key_C}, &TForm1::copyShownNumber);
   // A screen reader's user hears the number without leaving the field they type in. New
   // numbers are never spoken by themselves: ten a second would drown everything else.
-  platform::RunOnKeys(this, {Qt::Key_F2}, [this] { sayShownNumber(); });
+  wiring.onKeys({Qt::Key_F2}, &TForm1::sayShownNumber);
   Label2->setAccessibleDescription(platform::KeysDescription({Qt::Key_F2}));
   // A field keeps Ctrl+C for itself; it gives it up here unless the user sees a selection in it.
   for (QWidget* field : std::initializer_list<QWidget*>{Edit1, Edit2, Edit5, ComboBox1->lineEdit()})
     field->installEventFilter(this);
   for (QWidget* display : std::initializer_list<QWidget*>{Label2, Bevel1}) {
     display->setContextMenuPolicy(Qt::CustomContextMenu);
-    guard.connect(display, &QWidget::customContextMenuRequested, this,
-                  [this, display](QPoint at) { showDisplayMenu(display, at); });
+    wiring.on(display, &QWidget::customContextMenuRequested,
+              [this, display](QPoint at) { showDisplayMenu(display, at); });
   }
+  wiring.runNow(&TForm1::FormCreate);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

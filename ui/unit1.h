@@ -99,9 +99,9 @@ class TForm1 : public platform::Form, public engine::MainWindowControls {
  private:
   void buildControls();
   void buildTimers(platform::TimerService& timers);
+  // Every handler, with the keys for every button and for copying the shown number (none
+  // that a field types); last, FormCreate.
   void wire(platform::ErrorGuard& guard);
-  // Keys for every button and for copying the shown number; none that a field types.
-  void wireKeys(platform::ErrorGuard& guard);
   // The number in the display goes to the clipboard (Ctrl+C, the display's menu).
   void copyShownNumber();
   // A screen reader speaks the number in the display (F2).

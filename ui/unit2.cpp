@@ -1,6 +1,7 @@
 #include "ui/unit2.h"
 
 #include "platform/style.h"
+#include "platform/wiring.h"
 
 TForm2* Form2 = nullptr;
 
@@ -23,7 +24,7 @@ TForm2::TForm2(platform::TimerService& timers)
                                 .text = QColor(0xFF, 0x00, 0x00)});
   Timer1 = new platform::Timer(timers, 1800, this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->onTimeout([this] { Timer1Timer(); });
+  platform::Wiring(timers.guard(), this).onTimer(Timer1, &TForm2::Timer1Timer);
 }
 
 void TForm2::ShowDigitsPrompt(QRect mainFrame, int alignWidth) {

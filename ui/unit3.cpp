@@ -5,9 +5,9 @@
 #include "engine/text_conversion.h"
 #include "engine/wrapping.h"
 #include "platform/accessibility.h"
-#include "platform/connect_click.h"
 #include "platform/shortcuts.h"
 #include "platform/style.h"
+#include "platform/wiring.h"
 #include "ui/utf8.h"
 
 TForm3* Form3 = nullptr;
@@ -85,26 +85,24 @@ TForm3::TForm3(platform::TimerService& timers, platform::ErrorGuard& guard,
 
   Timer1 = new platform::Timer(timers, 1, this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->onTimeout([this] { Timer1Timer(); });
 
+  platform::Wiring wiring(guard, this);
+  wiring.onTimer(Timer1, &TForm3::Timer1Timer);
   // Every change of the slot number is checked, also the ones Next, Back and following write.
-  guard.connect(Edit1, &platform::Edit::changed, this, [this] { Edit1Change(); });
-  platform::ConnectClick(guard, SpeedButton1, this, &TForm3::SpeedButton1Click);
-  platform::ConnectClick(guard, SpeedButton2, this, &TForm3::SpeedButton2Click);
-  platform::ConnectClick(guard, Button3, this, &TForm3::Button3Click);
-
+  wiring.on(Edit1, &platform::Edit::changed, &TForm3::Edit1Change);
   // Alt with an arrow steps as a browser's Forward and Back do; Up and Down in the entry
   // field step as in a spin box. Neither is a key the fields type.
-  platform::ClickOnKeys(SpeedButton1, {Qt::ALT | Qt::Key_Right});
-  platform::ClickOnKeys(SpeedButton2, {Qt::ALT | Qt::Key_Left});
+  wiring.onClick(SpeedButton1, &TForm3::SpeedButton1Click, {Qt::ALT | Qt::Key_Right});
+  wiring.onClick(SpeedButton2, &TForm3::SpeedButton2Click, {Qt::ALT | Qt::Key_Left});
+  wiring.onClick(Button3, &TForm3::Button3Click);
   SpeedButton1->setAccessibleDescription(
       platform::KeysDescription({Qt::ALT | Qt::Key_Right, Qt::Key_Up}));
   SpeedButton2->setAccessibleDescription(
       platform::KeysDescription({Qt::ALT | Qt::Key_Left, Qt::Key_Down}));
   Edit1->installEventFilter(this);
-  platform::RunOnKeys(this, {Qt::Key_Escape}, [this] { close(); });
+  wiring.onKeys({Qt::Key_Escape}, [this] { close(); });
 
-  guard.run([this, mainLeft] { FormCreate(mainLeft); });
+  wiring.runNow([this, mainLeft] { FormCreate(mainLeft); });
 }
 
 bool TForm3::eventFilter(QObject* watched, QEvent* event) {

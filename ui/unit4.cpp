@@ -1,9 +1,8 @@
 #include "ui/unit4.h"
 
 #include "platform/accessibility.h"
-#include "platform/connect_click.h"
-#include "platform/shortcuts.h"
 #include "platform/style.h"
+#include "platform/wiring.h"
 
 TForm4* Form4 = nullptr;
 
@@ -16,9 +15,10 @@ TForm4::TForm4(platform::ErrorGuard& guard)
       new platform::Label(this, "Label1", platform::FixedSize{.geometry = {8, 8, 305, 105}},
                           QString(), {.font = platform::FontSpec{.pixelSize = 15, .bold = true}});
   SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", {160, 120, 153, 33}, "OK");
-  platform::ConnectClick(guard, SpeedButton1, this, &TForm4::SpeedButton1Click);
   // The window holds no field, so Enter may press OK as Esc does.
-  platform::ClickOnKeys(SpeedButton1, {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter});
+  platform::Wiring(guard, this)
+      .onClick(SpeedButton1, &TForm4::SpeedButton1Click,
+               {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter});
 }
 
 void TForm4::ShowReport(const QString& text) {

@@ -1,10 +1,9 @@
 #include "ui/unit5.h"
 
 #include "platform/accessibility.h"
-#include "platform/connect_click.h"
 #include "platform/png.h"
-#include "platform/shortcuts.h"
 #include "platform/style.h"
+#include "platform/wiring.h"
 
 TForm5* Form5 = nullptr;
 
@@ -41,9 +40,10 @@ TForm5::TForm5(platform::ErrorGuard& guard)
   // Orca reads a dialog's labels of three words or more only (shorter ones it takes for a
   // control's caption), so the program's name is heard with the version line that follows it.
   Label4->setAccessibleName(Label3->text() + u' ' + Label4->text());
-  platform::ConnectClick(guard, SpeedButton1, this, &TForm5::SpeedButton1Click);
   // The window holds no field, so Enter may press OK as Esc does.
-  platform::ClickOnKeys(SpeedButton1, {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter});
+  platform::Wiring(guard, this)
+      .onClick(SpeedButton1, &TForm5::SpeedButton1Click,
+               {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter});
 }
 
 void TForm5::SpeedButton1Click() {

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "platform/accessibility.h"
-#include "platform/shortcuts.h"
 #include "platform/style.h"
+#include "platform/wiring.h"
 
 TForm6* Form6 = nullptr;
 
@@ -23,7 +23,7 @@ struct Row {
 
 }  // namespace
 
-TForm6::TForm6()
+TForm6::TForm6(platform::ErrorGuard& guard)
     : platform::Form(platform::Frame::ToolWindowWithClose, QString(), QSize(525, 152),
                      QPoint(450, 154), platform::FormRole::Secondary) {
   setObjectName(QStringLiteral("Form6"));
@@ -91,5 +91,5 @@ TForm6::TForm6()
   QWidget::setTabOrder(ComboBox3, Edit2);
   QWidget::setTabOrder(Edit2, ComboBox4);
 
-  platform::RunOnKeys(this, {Qt::Key_Escape}, [this] { close(); });
+  platform::Wiring(guard, this).onKeys({Qt::Key_Escape}, [this] { close(); });
 }

@@ -4,12 +4,13 @@
 
 #include "platform/combo_box.h"
 #include "platform/controls.h"
+#include "platform/error_guard.h"
 #include "platform/form.h"
 
 class TForm6 : public platform::Form {
   Q_OBJECT
  public:
-  TForm6();
+  explicit TForm6(platform::ErrorGuard& guard);
 
   platform::Label* Label1;
   platform::Edit* Edit1;

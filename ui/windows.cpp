@@ -35,7 +35,7 @@ Windows::Windows(platform::TimerService& timers, platform::ErrorGuard& guard,
     Create(form3_, Form3, timers, guard, state, decimalSeparator_, form1_->left());
     Create(form4_, Form4, guard);
     Create(form5_, Form5, guard);
-    Create(form6_, Form6);
+    Create(form6_, Form6, guard);
   } catch (...) {
     release();
     throw;

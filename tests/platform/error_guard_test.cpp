@@ -154,18 +154,4 @@ TEST(ErrorGuardStorm, AFailureSwallowedByAnOpenBoxCountsAsShown) {
   EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("button.")});
 }
 
-TEST(ErrorGuardConnect, ASignalHandlerThatThrowsIsShownNotLeaked) {
-  ErrorGuard guard(QStringLiteral("t"));
-  QWidget form;
-  platform::Edit edit(&form, QStringLiteral("Edit1"), QRect(0, 0, 80, 21));
-  int calls = 0;
-  guard.connect(&edit, &platform::Edit::changed, &form, [&] {
-    ++calls;
-    fail("changed");
-  });
-  const auto seen = AcceptErrorBox([&] { edit.setText(QStringLiteral("1")); });
-  EXPECT_EQ(calls, 1);
-  EXPECT_EQ(seen.text, QStringLiteral("changed."));
-}
-
 }  // namespace
