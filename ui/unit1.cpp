@@ -19,6 +19,9 @@
 #include "platform/shortcuts.h"
 #include "platform/style.h"
 #include "platform/wiring.h"
+#include "ui/colours.h"
+#include "ui/number_text.h"
+#include "ui/refresh_tick.h"
 #include "ui/unit2.h"
 #include "ui/unit3.h"
 #include "ui/unit4.h"
@@ -35,17 +38,6 @@ constexpr int kClosedWidth = 391;
 // so the panel opens to 555, as the original's did.
 constexpr int kOpenWidthTest = 554;
 
-const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
-const QColor kBlue(0x00, 0x00, 0xFF);
-const QColor kGrey(0x80, 0x80, 0x80);
-const QColor kTeal(0x00, 0x80, 0x80);
-const QColor kMaroon(0x80, 0x00, 0x00);
-const QColor kPurple(0x80, 0x00, 0x80);
-
-QString NumberText(std::int32_t value) {
-  return ui::ToQString(engine::IntToText(value));
-}
-
 }  // namespace
 
 TForm1::TForm1(platform::TimerService& timers, platform::ErrorGuard& guard,
@@ -56,8 +48,8 @@ TForm1::TForm1(platform::TimerService& timers, platform::ErrorGuard& guard,
       state_(state),
       context_{state, source, *this, decimalSeparator} {
   setObjectName(QStringLiteral("Form1"));
-  platform::SetBackground(this, kSkyBlue);
-  platform::SetLook(this, {.text = kBlue});
+  platform::SetBackground(this, ui::kSkyBlue);
+  platform::SetLook(this, {.text = ui::kBlue});
   buildControls();
   buildTimers(timers);
   wire(guard);
@@ -78,7 +70,7 @@ void TForm1::buildControls() {
   Bevel1 = new Bevel(this, "Bevel1", {8, 8, 185, 57}, BevelShape::Raised);
   Bevel1->setToolTip(QStringLiteral("Прогенерировано"));
   Label2 = new Label(this, "Label2", AutoSize{.topLeft = {16, 13}}, QString(),
-                     {.font = FontSpec{.pixelSize = 37, .bold = true}, .text = kGrey});
+                     {.font = FontSpec{.pixelSize = 37, .bold = true}, .text = ui::kGrey});
   Label5 = new Label(this, "Label5", AutoSize{.topLeft = {8, 72}}, QStringLiteral("Время"));
   Label8 = new Label(this, "Label8", AutoSize{.topLeft = {88, 72}}, QStringLiteral("Label8"));
   Label6 = new Label(this, "Label6", AutoSize{.topLeft = {8, 96}}, QStringLiteral("Всего RND"));
@@ -86,14 +78,14 @@ void TForm1::buildControls() {
   Label9 = new Label(this, "Label9", AutoSize{.topLeft = {88, 96}}, QStringLiteral("Label8"));
   SpeedButton8 = new SpeedButton(this, "SpeedButton8", {3, 136, 81, 25}, "Super RND");
   Edit5 = new Edit(this, "Edit5", {88, 136, 113, 25}, QString(),
-                   {.font = FontSpec{.pixelSize = 16, .bold = true}, .text = kTeal});
+                   {.font = FontSpec{.pixelSize = 16, .bold = true}, .text = ui::kTeal});
 
   Bevel6 = new Bevel(this, "Bevel6", {206, 8, 163, 121}, BevelShape::Raised);
   SpeedButton6 = new SpeedButton(this, "SpeedButton6", {216, 16, 70, 25}, "Generate");
   SpeedButton4 = new SpeedButton(this, "SpeedButton4", {288, 16, 70, 25}, "Stop");
   SpeedButton2 = new SpeedButton(
       this, "SpeedButton2", {216, 43, 70, 25}, QStringLiteral("Отчет"),
-      {.font = FontSpec{.pixelSize = 11, .bold = true, .underline = true}, .text = kMaroon});
+      {.font = FontSpec{.pixelSize = 11, .bold = true, .underline = true}, .text = ui::kMaroon});
   SpeedButton3 =
       new SpeedButton(this, "SpeedButton3", {288, 43, 70, 25}, QStringLiteral("Хронология"));
   SpeedButton3->setEnabled(false);
@@ -116,7 +108,7 @@ void TForm1::buildControls() {
   QStringList methods;
   for (const std::string_view name : engine::kMethodNames) methods.append(ui::ToQString(name));
   ComboBox1 = new platform::ComboBox(this, "ComboBox1", {408, 128, 105, 21}, methods,
-                                     platform::ItemOrder::Sorted, {.text = kPurple},
+                                     platform::ItemOrder::Sorted, {.text = ui::kPurple},
                                      platform::UnknownText::Limited, platform::ReadBy::ShortTimer);
   ComboBox1->setCurrentIndex(ComboBox1->findText(ui::ToQString(engine::kMethodBySetting)));
 
@@ -298,17 +290,13 @@ void TForm1::Timer1Timer() {
   engine::SamplingTick(context_);
 }
 
-// The 1 ms timers (this refresh, the time follower, the slides and the viewer's follower) run
-// again 16 ms later only while a run changed what one of them reads: the method box, the
-// viewer's entry field, a window's width. The counters and the viewer's other fields are only
-// shown, and the generator state they write (ViewerNumber, DrawBound, OptionsOpen) is read by
-// no 1 ms timer: the handlers that read it run on events, each with a pass of its own.
 void TForm1::Timer2Timer() {
-  engine::CheckTimeFollower(context_);
-  state_.ViewerNumber = Form3->EntryNumber();
-  Label8->setText(NumberText(state_.ElapsedSeconds));
-  Label9->setText(NumberText(state_.LatestSlot));
-  Form3->ShowSlot(state_.History[state_.ViewerNumber], state_.LatestSlot);
+  ui::RefreshTick(context_, *this, *Form3);
+}
+
+void TForm1::ShowCounters(std::int32_t elapsedSeconds, std::int32_t latestSlot) {
+  Label8->setText(ui::NumberText(elapsedSeconds));
+  Label9->setText(ui::NumberText(latestSlot));
 }
 
 void TForm1::Timer3Timer() {

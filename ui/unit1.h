@@ -75,6 +75,9 @@ class TForm1 : public platform::Form, public engine::MainWindowControls {
   void vitTimer();
   void vtTimer();
 
+  // The refresh tick's counters: "Время" and "Всего RND".
+  void ShowCounters(std::int32_t elapsedSeconds, std::int32_t latestSlot);
+
   std::string MethodText() const override;
   std::string SpeedText() const override;
   void SetSpeedText(std::string_view text) override;

@@ -2,6 +2,7 @@
 
 #include "platform/style.h"
 #include "platform/wiring.h"
+#include "ui/colours.h"
 
 TForm2* Form2 = nullptr;
 
@@ -18,10 +19,9 @@ TForm2::TForm2(platform::TimerService& timers)
     : platform::Form(platform::Frame::None, QStringLiteral("Предупреждение"), QSize(233, 52),
                      QPoint(491, 476), platform::FormRole::Secondary) {
   setObjectName(QStringLiteral("Form2"));
-  Label1 = new platform::Label(this, "Label1", platform::AutoSize{.topLeft = {8, 8}},
-                               QStringLiteral("Знаков сколько?"),
-                               {.font = platform::FontSpec{.pixelSize = 24, .bold = true},
-                                .text = QColor(0xFF, 0x00, 0x00)});
+  Label1 = new platform::Label(
+      this, "Label1", platform::AutoSize{.topLeft = {8, 8}}, QStringLiteral("Знаков сколько?"),
+      {.font = platform::FontSpec{.pixelSize = 24, .bold = true}, .text = ui::kRed});
   Timer1 = new platform::Timer(timers, 1800, this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   platform::Wiring(timers.guard(), this).onTimer(Timer1, &TForm2::Timer1Timer);

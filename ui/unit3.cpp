@@ -8,21 +8,11 @@
 #include "platform/shortcuts.h"
 #include "platform/style.h"
 #include "platform/wiring.h"
+#include "ui/colours.h"
+#include "ui/number_text.h"
 #include "ui/utf8.h"
 
 TForm3* Form3 = nullptr;
-
-namespace {
-
-const QColor kGreen(0x00, 0x80, 0x00);
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kBlack(0x00, 0x00, 0x00);
-
-QString NumberText(std::int32_t value) {
-  return ui::ToQString(engine::IntToText(value));
-}
-
-}  // namespace
 
 TForm3::TForm3(platform::TimerService& timers, platform::ErrorGuard& guard,
                engine::GeneratorState& state, std::string_view decimalSeparator, int mainLeft)
@@ -35,13 +25,14 @@ TForm3::TForm3(platform::TimerService& timers, platform::ErrorGuard& guard,
   setObjectName(QStringLiteral("Form3"));
 
   const auto label = [this](const char* name, QPoint at, const QString& text) {
-    return new Label(this, name, platform::AutoSize{.topLeft = at}, text,
-                     {.font = platform::FontSpec{.pixelSize = 16, .bold = true}, .text = kGreen});
+    return new Label(
+        this, name, platform::AutoSize{.topLeft = at}, text,
+        {.font = platform::FontSpec{.pixelSize = 16, .bold = true}, .text = ui::kGreen});
   };
   const auto field = [this](const char* name, QRect geometry, const QString& text = {},
                             platform::ReadBy readBy = platform::ReadBy::Handlers) {
     return new Edit(this, name, geometry, text,
-                    {.font = platform::FontSpec{.pixelSize = 13, .bold = true}, .text = kBlack},
+                    {.font = platform::FontSpec{.pixelSize = 13, .bold = true}, .text = ui::kBlack},
                     readBy);
   };
   Label2 = label("Label2", {8, 8}, QStringLiteral("Всего сгенерированно"));
@@ -66,7 +57,7 @@ TForm3::TForm3(platform::TimerService& timers, platform::ErrorGuard& guard,
   SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", {152, 168, 137, 25}, "Next >>");
   Button3 = new platform::PushButton(
       this, "Button3", {8, 200, 137, 25}, "<-",
-      {.font = platform::FontSpec{.pixelSize = 16, .bold = true}, .text = kRed});
+      {.font = platform::FontSpec{.pixelSize = 16, .bold = true}, .text = ui::kRed});
 
   platform::LabelControl(Label2, Edit3);
   platform::LabelControl(Label1, Edit1);
@@ -133,9 +124,9 @@ void TForm3::ShowBelow(QRect mainFrame) {
 
 void TForm3::ShowSlot(const engine::HistorySlot& slot, std::int32_t latestSlot) {
   Edit4->setText(ui::ToQString(slot.Method));
-  Edit5->setText(NumberText(slot.Seconds));
-  Edit3->setText(NumberText(latestSlot));
-  Edit2->setText(NumberText(slot.Value));
+  Edit5->setText(ui::NumberText(slot.Seconds));
+  Edit3->setText(ui::NumberText(latestSlot));
+  Edit2->setText(ui::NumberText(slot.Value));
   if (stepToAnnounce_) {
     stepToAnnounce_ = false;
     // A reader is not told of text the program writes into a field; a step is said whole.
@@ -150,12 +141,12 @@ void TForm3::Edit1Change() {
 
 // Next and Back have no bounds; stepping past the 32-bit range wraps.
 void TForm3::SpeedButton1Click() {
-  Edit1->setText(NumberText(engine::WrapAdd(EntryNumber(), 1)));
+  Edit1->setText(ui::NumberText(engine::WrapAdd(EntryNumber(), 1)));
   stepToAnnounce_ = true;  // once the refresh has shown the slot
 }
 
 void TForm3::SpeedButton2Click() {
-  Edit1->setText(NumberText(engine::WrapAdd(EntryNumber(), -1)));
+  Edit1->setText(ui::NumberText(engine::WrapAdd(EntryNumber(), -1)));
   stepToAnnounce_ = true;
 }
 
@@ -171,5 +162,5 @@ void TForm3::Button3Click() {
 
 void TForm3::Timer1Timer() {
   const std::int32_t latest = engine::TextToInt(ui::ToUtf8(Edit3->text()), decimalSeparator_);
-  Edit1->setText(NumberText(latest));
+  Edit1->setText(ui::NumberText(latest));
 }

@@ -36,7 +36,8 @@ class TForm3 : public platform::Form {
 
   // The number in the entry field (Edit1); throws the conversion error when it is none.
   std::int32_t EntryNumber() const;
-  // Shows a slot's method, seconds and value, and the latest slot's number, in that order.
+  // Shows a slot's method and seconds, the latest slot's number, then the slot's value: in
+  // that order, so a change handler of one field sees the fields before it already new.
   void ShowSlot(const engine::HistorySlot& slot, std::int32_t latestSlot);
 
   // Shows the viewer, or raises it, with its frame's top-left at the main window's
