@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 
 #include "platform/combo_box.h"
@@ -59,8 +61,41 @@ bool showsText(const QWidget* widget) {
   return qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget);
 }
 
+// Whether the keyboard could type into the control now. GTK refuses a screen reader's edits of
+// insensitive or non-editable text; so does this program, for a hidden window too.
+bool takesTyping(const QWidget* control) {
+  if (!control->isEnabled() || !control->isVisible()) return false;
+  if (const auto* field = qobject_cast<const QLineEdit*>(control)) return !field->isReadOnly();
+  if (const auto* text = qobject_cast<const QTextEdit*>(control)) return !text->isReadOnly();
+  return true;
+}
+
+ComboBox* comboBoxOf(const QWidget* field) {
+  auto* box = qobject_cast<ComboBox*>(field->parentWidget());
+  return box && box->lineEdit() == field ? box : nullptr;
+}
+
+// Puts `text` in place of the field's characters from `from` to `to` (the end where `to` is
+// negative) as a paste over them would: under the field's length limit and the combo box's
+// typing rules, with the change that typing makes.
+void pasteOver(QLineEdit* field, int from, int to, const QString& text) {
+  const int length = static_cast<int>(field->text().size());
+  from = std::clamp(from, 0, length);
+  to = to < 0 ? length : std::clamp(to, from, length);
+  field->setSelection(from, to - from);
+  if (ComboBox* box = comboBoxOf(field))
+    box->editAsTyped([&] { field->insert(text); });
+  else
+    field->insert(text);
+}
+
+// A window whose role this layer tells: a form, or a box given a role (the error box).
+bool hasWindowRole(const QWidget* window) {
+  return qobject_cast<const Form*>(window) || window->property(kWindowRoleProperty).isValid();
+}
+
 // Stands in front of the interface Qt made for a widget of our windows and hands everything
-// on to it, except the role, name, state, relations, press, shown text and combo box edits
+// on to it, except the role, name, state, relations, press, shown text and text edits
 // described in the header.
 class AccessibleControl : public QAccessibleInterface,
                           public QAccessibleActionInterface,
@@ -86,7 +121,10 @@ class AccessibleControl : public QAccessibleInterface,
     return qt_->indexOfChild(child);
   }
   void setText(QAccessible::Text t, const QString& text) override {
-    asTyped([&] { qt_->setText(t, text); });
+    if (t == QAccessible::Value && qt_->editableTextInterface())
+      replaceLater(0, -1, text);
+    else
+      qt_->setText(t, text);
   }
   QRect rect() const override { return qt_->rect(); }
   QColor foregroundColor() const override { return qt_->foregroundColor(); }
@@ -107,7 +145,7 @@ class AccessibleControl : public QAccessibleInterface,
   }
 
   QAccessible::Role role() const override {
-    if (widget_->isWindow() && qobject_cast<Form*>(widget_)) {
+    if (widget_->isWindow() && hasWindowRole(widget_)) {
       switch (WindowRoleOf(widget_)) {
         case WindowRole::Window:
           return QAccessible::Window;
@@ -115,6 +153,8 @@ class AccessibleControl : public QAccessibleInterface,
           return QAccessible::Dialog;
         case WindowRole::Notification:
           return QAccessible::Notification;
+        case WindowRole::Alert:
+          return QAccessible::AlertMessage;
       }
     }
     if (widget_->property(kToggleProperty).isValid()) return QAccessible::CheckBox;
@@ -164,8 +204,7 @@ class AccessibleControl : public QAccessibleInterface,
       return static_cast<QAccessibleActionInterface*>(this);
     if (type == QAccessible::TextInterface && (showsText(widget_) || fieldText()))
       return static_cast<QAccessibleTextInterface*>(this);
-    if (type == QAccessible::EditableTextInterface && comboBoxOfField() &&
-        qt_->editableTextInterface())
+    if (type == QAccessible::EditableTextInterface && qt_->editableTextInterface())
       return static_cast<QAccessibleEditableTextInterface*>(this);
     return qt_->interface_cast(type);
   }
@@ -285,15 +324,16 @@ class AccessibleControl : public QAccessibleInterface,
     return {};
   }
 
-  // Edits of a combo box's field.
+  // Edits of a field's text, which the reader's call only asks for. Each is refused where the
+  // keyboard could not type; otherwise it is made once the call has returned, as a paste over
+  // the range: a field's change handler may bring up an error box, which would hold the call,
+  // and the screen reader with it, until the box closed.
   void deleteText(int startOffset, int endOffset) override {
-    asTyped([&] { qt_->editableTextInterface()->deleteText(startOffset, endOffset); });
+    replaceLater(startOffset, endOffset, QString());
   }
-  void insertText(int offset, const QString& text) override {
-    asTyped([&] { qt_->editableTextInterface()->insertText(offset, text); });
-  }
+  void insertText(int offset, const QString& text) override { replaceLater(offset, offset, text); }
   void replaceText(int startOffset, int endOffset, const QString& text) override {
-    asTyped([&] { qt_->editableTextInterface()->replaceText(startOffset, endOffset, text); });
+    replaceLater(startOffset, endOffset, text);
   }
 
  private:
@@ -302,17 +342,16 @@ class AccessibleControl : public QAccessibleInterface,
   QAccessibleTextInterface* fieldText() const {
     return qobject_cast<QLineEdit*>(widget_) ? qt_->textInterface() : nullptr;
   }
-  ComboBox* comboBoxOfField() const {
-    auto* box = qobject_cast<ComboBox*>(widget_->parentWidget());
-    return box && box->lineEdit() == widget_ ? box : nullptr;
-  }
-  // A text set through the bus counts as typed: in a combo box's field, as a keystroke.
-  template <typename EditText>
-  void asTyped(const EditText& edit) {
-    if (ComboBox* box = comboBoxOfField())
-      box->editAsTyped(edit);
-    else
-      edit();
+  void replaceLater(int from, int to, const QString& text) {
+    if (!takesTyping(widget_)) return;
+    const auto edit = [widget = widget_, qt = qt_, from, to, text] {
+      if (!widget || !takesTyping(widget)) return;
+      if (auto* field = qobject_cast<QLineEdit*>(widget.data()))
+        pasteOver(field, from, to, text);
+      else if (QAccessibleEditableTextInterface* editable = qt->editableTextInterface())
+        editable->replaceText(from, to < 0 ? qt->textInterface()->characterCount() : to, text);
+    };
+    QMetaObject::invokeMethod(widget_, edit, Qt::QueuedConnection);
   }
 
   QPointer<QWidget> widget_;

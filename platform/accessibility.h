@@ -9,8 +9,10 @@
 // - a control beyond its window's edge (the settings panel while shut) is not showing;
 // - a press arriving through the bus only queues the click and returns, so a modal dialog
 //   that the click opens does not hold the screen reader's call until it closes;
-// - a text set through the bus in a combo box's field is edited as a keystroke is, so the
-//   box's typing rules hold for it;
+// - a text set, inserted or deleted through the bus reaches a field only where the keyboard
+//   could type (enabled, not read-only, its window shown), and only after the call has
+//   returned, as a paste over that range: the field's limits, the combo box's typing rules and
+//   the error guard see it as they see typing;
 // - a field's text reads whole, a label's characters have their places (for flat review),
 //   and the selection a field gains or loses with the focus is not news of its own;
 // - a notification window is announced once it shows what it was asked to show, and any
@@ -37,6 +39,7 @@ enum class WindowRole {
   // A strip that warns and goes away by itself: announced when it shows and when its text
   // changes while it shows, never taking the focus.
   Notification,
+  Alert,  // a box that tells of an error and waits for OK, as Qt's message boxes are
 };
 // Forms report a window, or a notification when they have no frame, unless told otherwise.
 void SetWindowRole(QWidget* window, WindowRole role);

@@ -17,14 +17,39 @@ namespace platform {
 
 namespace {
 
-qsizetype codePoints(const QString& text) {
+qsizetype codePoints(QStringView text) {
   return text.toUcs4().size();
 }
 
-QString firstCodePoints(const QString& text, qsizetype count) {
+QString firstCodePoints(QStringView text, qsizetype count) {
   const QList<uint> ucs4 = text.toUcs4();
   return QString::fromUcs4(reinterpret_cast<const char32_t*>(ucs4.constData()),
                            std::min(count, ucs4.size()));
+}
+
+// Where an edit put its text into the text after it (in QString units).
+struct Insertion {
+  qsizetype from = 0;
+  qsizetype length = 0;
+};
+
+// At the selection the edit started from (or the cursor), where the two texts bear that out: a
+// key, a paste, a screen reader's edit. Otherwise (a drop elsewhere, an undo) the place is
+// found from the texts alone, as the part that differs.
+Insertion insertionBetween(QStringView before, qsizetype replacedFrom, qsizetype replacedLength,
+                           QStringView after) {
+  const QStringView head = before.left(replacedFrom);
+  const QStringView tail = before.mid(replacedFrom + replacedLength);
+  if (after.size() >= head.size() + tail.size() && after.startsWith(head) && after.endsWith(tail))
+    return {.from = head.size(), .length = after.size() - head.size() - tail.size()};
+  const qsizetype shorter = std::min(before.size(), after.size());
+  qsizetype same = 0;
+  while (same < shorter && before[same] == after[same]) ++same;
+  qsizetype sameAtEnd = 0;
+  while (sameAtEnd < shorter - same &&
+         before[before.size() - 1 - sameAtEnd] == after[after.size() - 1 - sameAtEnd])
+    ++sameAtEnd;
+  return {.from = same, .length = after.size() - same - sameAtEnd};
 }
 
 }  // namespace
@@ -128,7 +153,11 @@ void ComboBox::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void ComboBox::beginKeystroke() {
-  if (keystrokeDepth_++ == 0) keystrokeStart_ = currentText();
+  if (keystrokeDepth_++ > 0) return;
+  keystrokeStart_ = currentText();
+  const QLineEdit* field = lineEdit();
+  replacedFrom_ = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+  replacedLength_ = field->selectionLength();
 }
 
 void ComboBox::endKeystroke() {
@@ -136,16 +165,27 @@ void ComboBox::endKeystroke() {
     --keystrokeDepth_;
     return;
   }
-  // Typing past the limit is refused, as a length-limited field does: a text already at the
-  // limit stays as it was, a longer insertion is cut.
-  const QString typed = currentText();
-  const qsizetype before = codePoints(keystrokeStart_);
-  const qsizetype after = codePoints(typed);
-  if (unknownText_ == UnknownText::Limited && after > kTypedLimit && after > before &&
-      !beginsItem(typed))
-    setEditText(before >= kTypedLimit ? keystrokeStart_ : firstCodePoints(typed, kTypedLimit));
+  if (unknownText_ == UnknownText::Limited) keepTypedLimit();
   keystrokeDepth_ = 0;
   if (currentText() != keystrokeStart_) emit changed();
+}
+
+// Typing past the limit is refused as a length-limited field refuses it: whatever the edit
+// replaced stays replaced, and of what it put in only as much is kept as the limit leaves room
+// for beside the rest of the text; a key pressed at the limit changes nothing. So a paste or a
+// screen reader's text over a selection keeps at most five characters, as typing over it does.
+void ComboBox::keepTypedLimit() {
+  const QString typed = currentText();
+  if (codePoints(typed) <= kTypedLimit || beginsItem(typed)) return;
+  const Insertion insertion =
+      insertionBetween(keystrokeStart_, replacedFrom_, replacedLength_, typed);
+  const QStringView inserted = QStringView(typed).mid(insertion.from, insertion.length);
+  const qsizetype room =
+      std::max<qsizetype>(0, kTypedLimit - codePoints(typed) + codePoints(inserted));
+  if (codePoints(inserted) <= room) return;  // a deletion is never refused
+  const QString start = typed.left(insertion.from) + firstCodePoints(inserted, room);
+  setEditText(start + typed.mid(insertion.from + insertion.length));
+  lineEdit()->setCursorPosition(static_cast<int>(start.size()));
 }
 
 bool ComboBox::beginsItem(const QString& text) const {

@@ -64,6 +64,7 @@ class ComboBox : public QComboBox {
   // is reported once, when the outermost keystroke ends.
   void beginKeystroke();
   void endKeystroke();
+  void keepTypedLimit();
   bool beginsItem(const QString& text) const;
 
   UnknownText unknownText_;
@@ -71,6 +72,9 @@ class ComboBox : public QComboBox {
   int keystrokeDepth_ = 0;
   bool followsListSelection_ = false;
   QString keystrokeStart_;
+  // The selection (or the cursor) the outermost keystroke started from, in QString units.
+  qsizetype replacedFrom_ = 0;
+  qsizetype replacedLength_ = 0;
 };
 
 }  // namespace platform

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QMessageBox>
+#include <QAbstractButton>
+#include <QLabel>
+
 #include <QPushButton>
 #include <stdexcept>
 #include <string>
+#include "platform/error_box.h"
 
 #include "platform/controls.h"
 #include "tests/support/modal.h"
@@ -50,13 +53,14 @@ TEST(ErrorGuardBox, IsACriticalBoxWithTheTitleAndOneOkButton) {
   int buttons = 0;
   QString text;
   support::ModalAnswer answer = support::AnswerModal([&](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
+    auto* box = qobject_cast<platform::ErrorBox*>(modal);
     ASSERT_NE(box, nullptr);
-    critical = box->icon() == QMessageBox::Critical;
-    buttons = static_cast<int>(box->buttons().size());
-    text = box->windowTitle() + u'|' + box->text();
+    const auto* icon = box->findChild<QLabel*>(QStringLiteral("ErrorBoxIcon"));
+    critical = icon && !icon->pixmap().isNull();
+    buttons = static_cast<int>(box->findChildren<QAbstractButton*>().size());
+    text = box->windowTitle() + u'|' + box->message();
     EXPECT_TRUE(guard.boxOpen());
-    box->button(QMessageBox::Ok)->click();
+    box->okButton()->click();
   });
   guard.run([] { fail("'абв' is not a valid floating point value"); });
   EXPECT_TRUE(answer.answered());
@@ -91,7 +95,7 @@ TEST(ErrorGuardBox, ShowsSomethingForExceptionsThatAreNotStdExceptions) {
 support::ModalAnswer answerAfter(const std::function<void()>& during) {
   return support::AnswerModal([during](QWidget* modal) {
     during();
-    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+    qobject_cast<platform::ErrorBox*>(modal)->okButton()->click();
   });
 }
 

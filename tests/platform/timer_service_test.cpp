@@ -6,13 +6,13 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QMessageBox>
 #include <QPushButton>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/error_box.h"
 #include "platform/error_guard.h"
 #include "platform/short_timer_inputs.h"
 #include "platform/timer.h"
@@ -240,7 +240,7 @@ TEST_F(VirtualTimers, OtherTimersKeepFiringWhileAHandlerHoldsAModalBox) {
     // Inside the box opened at 100 ms: time goes on, and the failing tick keeps failing
     // without a second box.
     service.advance(250);
-    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+    qobject_cast<platform::ErrorBox*>(modal)->okButton()->click();
   });
   service.advance(100);
   EXPECT_TRUE(answer.answered());

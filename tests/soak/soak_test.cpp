@@ -10,7 +10,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
 #include <cstddef>
@@ -27,6 +26,7 @@
 #include "engine/text_conversion.h"
 #include "engine/wrapping.h"
 #include "modal_responder.h"
+#include "platform/error_box.h"
 #include "tests/support/shown_boxes.h"
 #include "tests/support/test_app.h"
 #include "tests/support/typing.h"
@@ -86,7 +86,7 @@ platform::ErrorGuard& Guard() {
 int CountErrorBoxes() {
   int open = 0;
   for (QWidget* widget : QApplication::topLevelWidgets())
-    if (qobject_cast<QMessageBox*>(widget) && widget->isVisible()) ++open;
+    if (qobject_cast<platform::ErrorBox*>(widget) && widget->isVisible()) ++open;
   return open;
 }
 
@@ -115,7 +115,7 @@ std::uint64_t HashOfWhatIsShown() {
   }
   if (const QWidget* modal = QApplication::activeModalWidget()) {
     add(modal);
-    if (const auto* box = qobject_cast<const QMessageBox*>(modal)) shown += box->text();
+    if (const auto* box = qobject_cast<const platform::ErrorBox*>(modal)) shown += box->message();
   }
   return qHash(shown);
 }
@@ -172,7 +172,7 @@ class Soak {
   void auditSoFar();
 
   void answer(QWidget* modal);
-  void answerErrorBox(QMessageBox* box);
+  void answerErrorBox(platform::ErrorBox* box);
   void answerQuestion(QInputDialog* question);
   void maybeRead();
 
@@ -328,7 +328,7 @@ void Soak::answer(QWidget* modal) {
   auditSoFar();
   const Doing outer = doing_;
   ++modalDepth_;
-  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+  if (auto* box = qobject_cast<platform::ErrorBox*>(modal)) {
     answerErrorBox(box);
   } else if (auto* question = qobject_cast<QInputDialog*>(modal)) {
     answerQuestion(question);
@@ -346,22 +346,20 @@ void Soak::maybeRead() {
   if (chance(50)) wait(uniform(1, 1500));
 }
 
-void Soak::answerErrorBox(QMessageBox* box) {
+void Soak::answerErrorBox(platform::ErrorBox* box) {
   ++errorBoxes_;
   check(CountErrorBoxes() == 1, "more than one error box open");
   static const QRegularExpression kConversion(
       QStringLiteral("\\A'.*' is not a valid floating point value\\.\\z"),
       QRegularExpression::DotMatchesEverythingOption);
-  check(kConversion.match(box->text()).hasMatch(),
-        "an unexpected error message: " + box->text().toStdString());
+  check(kConversion.match(box->message()).hasMatch(),
+        "an unexpected error message: " + box->message().toStdString());
   check(box->windowTitle() == Guard().title(), "the error box has another caption");
-  check(box->icon() == QMessageBox::Critical, "the error box has no error icon");
-  check(box->standardButtons() == QMessageBox::Ok, "the error box has buttons besides OK");
+  const auto* icon = box->findChild<QLabel*>(QStringLiteral("ErrorBoxIcon"));
+  check(icon && !icon->pixmap().isNull(), "the error box has no error icon");
+  check(box->findChildren<QAbstractButton*>().size() == 1, "the error box has buttons besides OK");
   maybeRead();
-  if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-    ok->click();
-  else
-    box->close();
+  box->okButton()->click();
 }
 
 void Soak::answerQuestion(QInputDialog* question) {

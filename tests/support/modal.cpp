@@ -4,9 +4,10 @@
 
 #include <QApplication>
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+
+#include "platform/error_box.h"
 
 namespace support {
 
@@ -79,13 +80,10 @@ ModalAnswer AnswerPopup(std::function<void(QWidget* popup)> answer) {
 
 ModalSeen AcceptErrorBox(const std::function<void()>& opening) {
   return answerDuring(opening, [](QWidget* modal, ModalSeen& seen) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    if (!box) return reject(modal, "a message box");
-    seen.text = box->text();
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-      ok->click();
-    else
-      reject(modal, "a message box with an OK button");
+    auto* box = qobject_cast<platform::ErrorBox*>(modal);
+    if (!box) return reject(modal, "an error box");
+    seen.text = box->message();
+    box->okButton()->click();
   });
 }
 

@@ -1,0 +1,360 @@
+#!/usr/bin/python3
+"""Drives one running Зерникс through every input channel with bad and huge texts; see
+bench/input-channels, which starts it. Usage: input_channels.py PID PASTES
+
+It reads and writes through the accessibility bus (AT-SPI) as a screen reader does, and types,
+pastes and clicks through xdotool and xclip as a person does. Times are wall-clock ms.
+"""
+
+import os
+import random
+import subprocess
+import sys
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+BOX_TITLE = "^Zerniks$"  # the error box's caption: the executable's name
+MAIN, VIEWER, TASKS = "Зерникс", "Просмотр", ""
+ROWS = ["Выключать генерирование после каждых", "Показывать отчет после каждых",
+        "Генерировать Super RND после каждых", "Включать генерирование после каждых"]
+
+
+def application(pid):
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    sys.exit(f"no program with process id {pid} on the accessibility bus")
+
+
+def children(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield child
+
+
+def window(app, name):
+    for candidate in children(app):
+        if candidate.get_name() == name:
+            return candidate
+    return None
+
+
+def find(root, role, name, in_combo):
+    """The control of that role and name; in_combo picks a combo box's own field."""
+    for child in children(root):
+        if child.get_role_name() == role and child.get_name() == name:
+            inside = child.get_parent().get_role_name() == "combo box"
+            if inside == in_combo:
+                return child
+        found = find(child, role, name, in_combo)
+        if found is not None:
+            return found
+    return None
+
+
+def text_of(node):
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+
+
+def press(app, window_name, name):
+    button = find(window(app, window_name), "push button", name, False)
+    names = [Atspi.Action.get_action_name(button, i) for i in range(Atspi.Action.get_n_actions(button))]
+    Atspi.Action.do_action(button, names.index("Press"))
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.split()
+
+
+def boxes():
+    return xdotool("search", "--onlyvisible", "--name", BOX_TITLE)
+
+
+def rss_mib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    return 0.0
+
+
+def wait_until(predicate, seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if predicate():
+            return True
+        time.sleep(0.02)
+    return False
+
+
+class Selection:
+    """Owns the clipboard or the primary selection through one xclip at a time."""
+
+    def __init__(self):
+        self.owners = {}
+
+    def set(self, which, path):
+        self.clear(which)
+        self.owners[which] = subprocess.Popen(
+            ["xclip", "-quiet", "-selection", which, "-i", path],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(0.1)  # until it owns the selection
+
+    def clear(self, which):
+        owner = self.owners.pop(which, None)
+        if owner is not None:
+            owner.kill()
+            owner.wait()
+
+
+def close_boxes(first_seen, quiet=0.5):
+    """Answers every box with OK until none has come for `quiet` s; returns how many came."""
+    count = 0
+    seen = first_seen
+    last = time.monotonic()
+    while seen or time.monotonic() - last < quiet:
+        for box in seen:
+            xdotool("windowfocus", "--sync", box, "key", "Return")
+            count += 1
+            last = time.monotonic()
+            # Gone before the next look, else it would be counted twice.
+            wait_until(lambda b=box: b not in boxes(), 5)
+        seen = boxes()
+        if not seen:
+            time.sleep(0.02)
+    return count
+
+
+def wait_for_box(started, seconds):
+    """The boxes shown and ms from `started` until the first one was mapped; nothing if none."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = boxes()
+        if found:
+            return found, (time.monotonic() - started) * 1000
+    return [], None
+
+
+def bus_call(pid, control, op, path):
+    """Runs the bus call in a process of its own, so that a call the program holds does not
+    hold this one; returns the process, which prints its start (monotonic s) and its ms."""
+    return subprocess.Popen(
+        ["/usr/bin/python3", __file__, "--call", str(pid), control.window, control.role,
+         control.name, "1" if control.in_combo else "0", op, path],
+        stdout=subprocess.PIPE, text=True)
+
+
+class Control:
+    def __init__(self, label, window_name, role, name, in_combo=False, good=None, checked=False):
+        self.label, self.window, self.role, self.name, self.in_combo = (
+            label, window_name, role, name, in_combo)
+        self.good = good  # a text the user may type there, set before each case
+        self.checked = checked  # its change handler checks the text
+        self.node = None
+
+    def reset(self):
+        if self.good is None:
+            return
+        if text_of(self.node) != self.good:
+            Atspi.EditableText.set_text_contents(self.node, self.good)
+        wait_until(lambda: text_of(self.node) == self.good, 3)
+        close_boxes(boxes())
+
+    def resolve(self, app):
+        self.node = find(window(app, self.window), self.role, self.name, self.in_combo)
+        if self.node is None:
+            sys.exit(f"no {self.role} \"{self.name}\" in \"{self.window}\"")
+        return self
+
+
+def one_call(args):
+    pid, window_name, role, name, in_combo, op, path = args
+    app = application(int(pid))
+    node = find(window(app, window_name), role, name, in_combo == "1")
+    with open(path, encoding="utf-8") as payload:
+        text = payload.read()
+    started = time.monotonic()
+    print(started, flush=True)
+    if op == "set":
+        Atspi.EditableText.set_text_contents(node, text)
+    else:
+        Atspi.EditableText.insert_text(node, 0, text, len(text.encode("utf-8")))
+    print(round((time.monotonic() - started) * 1000), flush=True)
+
+
+def deliver(pid, app, control, channel, path, selection):
+    """Sends the text through the channel; returns (start, bus call process or None)."""
+    if channel in ("bus set", "bus insert"):
+        call = bus_call(pid, control, "set" if channel == "bus set" else "insert", path)
+        line = call.stdout.readline().split()
+        return (float(line[0]) if line else time.monotonic()), call
+    node = control.node
+    # The keyboard reaches a field through its window; the bus hands it the focus.
+    frame = xdotool("search", "--onlyvisible", "--name", f"^{control.window}$")
+    if frame:
+        xdotool("windowactivate", "--sync", frame[0])
+    if channel != "middle click":
+        Atspi.Component.grab_focus(node)
+        time.sleep(0.05)
+        if not node.get_state_set().contains(Atspi.StateType.FOCUSED):
+            return None, None  # the keyboard cannot reach it
+    if channel == "middle click":
+        selection.set("primary", path)
+        box = Atspi.Component.get_extents(node, Atspi.CoordType.SCREEN)
+        xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2))
+        started = time.monotonic()
+        xdotool("click", "2")
+        return started, None
+    if channel == "paste":
+        selection.set("clipboard", path)
+        xdotool("key", "ctrl+a")
+        started = time.monotonic()
+        xdotool("key", "ctrl+v")
+        return started, None
+    # The keyboard: one key that is no digit, over the whole text.
+    xdotool("key", "ctrl+a")
+    started = time.monotonic()
+    xdotool("type", "z")
+    return started, None
+
+
+def run_case(pid, app, control, channel, path, selection):
+    control.reset()
+    before = rss_mib(pid)
+    started, call = deliver(pid, app, control, channel, path, selection)
+    if started is None:
+        return {"kept": "no focus", "boxes": None, "call_ms": None, "box_ms": None,
+                "rss": before, "rss_before": before}
+    # A field whose change handler checks the text may take a while to show its box.
+    found, box_ms = wait_for_box(started, 4.0 if control.checked else 0.7)
+    count = close_boxes(found)
+    call_ms = None
+    if call is not None:
+        out = call.communicate(timeout=60)[0].split()
+        call_ms = int(out[0]) if out else None
+    kept = Atspi.Text.get_character_count(control.node)
+    return {"kept": kept, "boxes": count, "call_ms": call_ms, "box_ms": box_ms,
+            "rss": rss_mib(pid), "rss_before": before}
+
+
+def fmt(value, width, digits=0):
+    if value is None:
+        return "-".rjust(width)
+    return f"{value:{width}.{digits}f}" if isinstance(value, float) else str(value).rjust(width)
+
+
+def main():
+    if sys.argv[1] == "--call":
+        one_call(sys.argv[2:])
+        return
+    pid, pastes = int(sys.argv[1]), int(sys.argv[2])
+    app = application(pid)
+    work = tempfile.mkdtemp()
+    rng = random.Random(1)
+
+    def payload(name, text):
+        path = os.path.join(work, name)
+        with open(path, "w", encoding="utf-8") as out:
+            out.write(text)
+        return path
+
+    junk = rng.randbytes(1 << 20).decode("utf-8", errors="replace").replace("\0", "\ufffd")
+    payloads = {
+        "digits 100 000": payload("digits", "1" * 100000),
+        "junk 1 MB": payload("junk", junk),
+        "text 1 MB": payload("text", ("Зерникс abc " * 100000)[: 1 << 20]),
+        "text 10 MB": payload("text10", ("abcdefghij" * (1 << 20))),
+    }
+    selection = Selection()
+
+    # Everything in view and reachable: the settings panel open, a number drawn so that
+    # History shows the viewer, the tasks window shown.
+    main_frame = xdotool("search", "--onlyvisible", "--name", f"^{MAIN}$")[0]
+    press(app, MAIN, "Options")
+    wait_until(lambda: int(dict(l.split("=") for l in subprocess.run(
+        ["xdotool", "getwindowgeometry", "--shell", main_frame], capture_output=True,
+        text=True).stdout.split())["WIDTH"]) >= 555, 6)
+    digits = Control("main Edit2 digits", MAIN, "text", "Кол-во знаков", good="3",
+                     checked=True).resolve(app)
+    Atspi.EditableText.set_text_contents(digits.node, "3")
+    time.sleep(0.2)
+    press(app, MAIN, "Generate")
+    wait_until(lambda: text_of(find(window(app, MAIN), "label", "Прогенерировано", False)) != "", 10)
+    press(app, MAIN, "Stop")
+    press(app, MAIN, "Хронология")
+    wait_until(lambda: window(app, VIEWER) is not None and xdotool(
+        "search", "--onlyvisible", "--name", f"^{VIEWER}$"), 5)
+    press(app, MAIN, "Задачи")
+    time.sleep(0.5)
+
+    controls = [
+        Control("main Edit1 speed", MAIN, "text", "Скорость (1-100)", good="50"),
+        digits,
+        Control("main Edit5 Super RND", MAIN, "text", "Super RND", good=""),
+        Control("main ComboBox1 method", MAIN, "text", "Способ", True, good="По установке"),
+        Control("viewer Edit3 disabled", VIEWER, "text", "Всего сгенерированно"),
+        Control("viewer Edit1 entry", VIEWER, "text", "Ноmер нужного числа", good="1",
+                checked=True),
+        Control("viewer Edit2 read-only", VIEWER, "text", "Случайное число"),
+        Control("viewer Edit4 read-only", VIEWER, "text", "Способ"),
+        Control("viewer Edit5 read-only", VIEWER, "text", "Секунд прошло"),
+    ]
+    for number, row in enumerate(ROWS):
+        controls.append(Control(f"tasks Edit{[1, 3, 5, 2][number]}", TASKS, "text", row, good=""))
+        controls.append(Control(f"tasks ComboBox{number + 1}", TASKS, "text", row, True, good=""))
+    for control in controls:
+        control.resolve(app)
+    only = os.environ.get("CONTROLS")
+    if only:
+        controls = [c for c in controls if any(part in c.label for part in only.split(","))]
+
+    sections = os.environ.get("SECTIONS", "table,texts,memory").split(",")
+    header = f"{'channel':13} {'kept':>6} {'boxes':>5} {'call ms':>8} {'box ms':>7}"
+
+    def row(result):
+        return (f"{fmt(result['kept'], 6)} {fmt(result['boxes'], 5)} "
+                f"{fmt(result['call_ms'], 8)} {fmt(result['box_ms'], 7)}")
+
+    if "table" in sections:
+        print("Every control, junk 1 MB over its whole text (the keyboard: one 'z')")
+        print(f"{'control':26} {header}   RSS MiB")
+        for control in controls:
+            for channel in ["keyboard", "paste", "middle click", "bus set", "bus insert"]:
+                result = run_case(pid, app, control, channel, payloads["junk 1 MB"], selection)
+                print(f"{control.label:26} {channel:13} {row(result)}   {result['rss']:.1f}",
+                      flush=True)
+        print()
+
+    if "texts" in sections:
+        print("The digits field, each text over its whole text")
+        print(f"{'text':16} {header}")
+        for name, path in payloads.items():
+            for channel in ["paste", "bus set"]:
+                result = run_case(pid, app, digits, channel, path, selection)
+                print(f"{name:16} {channel:13} {row(result)}", flush=True)
+        print()
+
+    if "memory" in sections:
+        print(f"Resident memory over {pastes} pastes of a different 1 MB text into the digits field")
+        rss = []
+        for _ in range(pastes):
+            text = "".join(rng.choices("abcdefghijklmnopqrstuvwxyzЗерникс ", k=1 << 20))
+            result = run_case(pid, app, digits, "paste", payload("memory", text), selection)
+            rss.append(result["rss"])
+            if result["kept"] != 32767 or result["boxes"] != 1:
+                print(f"  a paste kept {result['kept']} characters and showed {result['boxes']} boxes")
+        print("RSS MiB: " + " ".join(f"{value:.1f}" for value in rss))
+        print(f"after the first: {rss[0]:.1f} MiB; after the last: {rss[-1]:.1f} MiB; "
+              f"growth {rss[-1] - rss[0]:+.1f} MiB")
+    selection.clear("clipboard")
+    selection.clear("primary")
+
+main()
