@@ -198,7 +198,7 @@ def deliver(pid, app, control, channel, path, selection):
         return (float(line[0]) if line else time.monotonic()), call
     node = control.node
     # The keyboard reaches a field through its window; the bus hands it the focus.
-    frame = xdotool("search", "--onlyvisible", "--name", f"^{control.window}$")
+    frame = xdotool("search", "--onlyvisible", "--pid", str(pid), "--name", f"^{control.window}$")
     if frame:
         xdotool("windowactivate", "--sync", frame[0])
     if channel != "middle click":
@@ -226,8 +226,9 @@ def deliver(pid, app, control, channel, path, selection):
     return started, None
 
 
-def run_case(pid, app, control, channel, path, selection):
-    control.reset()
+def run_case(pid, app, control, channel, path, selection, reset=True):
+    if reset:
+        control.reset()
     before = rss_mib(pid)
     started, call = deliver(pid, app, control, channel, path, selection)
     if started is None:
@@ -347,7 +348,9 @@ def main():
         rss = []
         for _ in range(pastes):
             text = "".join(rng.choices("abcdefghijklmnopqrstuvwxyzЗерникс ", k=1 << 20))
-            result = run_case(pid, app, digits, "paste", payload("memory", text), selection)
+            # One paste over the last, as a user repeats it: nothing else writes the field.
+            result = run_case(pid, app, digits, "paste", payload("memory", text), selection,
+                              reset=False)
             rss.append(result["rss"])
             if result["kept"] != 32767 or result["boxes"] != 1:
                 print(f"  a paste kept {result['kept']} characters and showed {result['boxes']} boxes")

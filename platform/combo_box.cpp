@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/control_setup.h"
+#include "platform/undo_bound.h"
 
 namespace platform {
 
@@ -98,6 +99,7 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, QRect geometry, const Q
   // Makes the box editable; setEditable(true) first would build a line edit and completer of
   // Qt's own only to throw them away.
   setLineEdit(new ComboLineEdit(this));
+  BoundUndo(lineEdit());
   setInsertPolicy(QComboBox::NoInsert);
   QStringList list = items;
   if (order == ItemOrder::Sorted)

@@ -6,6 +6,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/control_setup.h"
+#include "platform/undo_bound.h"
 
 namespace platform {
 
@@ -122,6 +123,7 @@ Edit::Edit(QWidget* parent, const QString& name, QRect geometry, const QString& 
   SetLook(this, look);
   QLineEdit::setText(text);
   KeepMouseMoves(this, true);
+  BoundUndo(this);
   // Every change the program did not write is the user's: typing, pasting, undoing, and a
   // text set through the accessibility bus, which Qt writes as a program would.
   connect(this, &QLineEdit::textChanged, this, [this] {

@@ -111,6 +111,32 @@ TEST(Edit, ChangedForEveryChangeEditedOnlyForTheUsers) {
   EXPECT_EQ(edited.count(), 3);
 }
 
+TEST(Edit, RemembersEditsForUndoOnlyUpToWhatItHolds) {
+  QWidget form;
+  Edit edit(&form, "Edit2", QRect(0, 0, 81, 21));
+  QSignalSpy changed(&edit, &Edit::changed);
+  QTest::keyClicks(&edit, "12");
+  QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit.text(), QString()) << "typing stays undoable";
+
+  // Pastes of a full field over a full field: each takes out and puts in 32767 characters.
+  const QString first(edit.maxLength(), u'x');
+  const QString second(edit.maxLength(), u'y');
+  for (const QString& pasted : {first, second}) {
+    edit.selectAll();
+    edit.insert(pasted);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(edit.text(), second);
+  EXPECT_FALSE(edit.isUndoAvailable()) << "the pastes would stay in memory for good";
+  EXPECT_EQ(edit.cursorPosition(), edit.maxLength()) << "forgetting moved the cursor";
+  EXPECT_EQ(changed.count(), 5) << "forgetting is no change";
+
+  QTest::keyClick(&edit, Qt::Key_Backspace);
+  QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit.text(), second) << "what it types next is undoable again";
+}
+
 TEST(Style, LookSetsFontAndTextColourButKeepsTheDisabledGrey) {
   QWidget form;
   Label label(&form, "Label1", AutoSize{{0, 0}}, "x");
