@@ -12,7 +12,7 @@
 #include "platform/command_line.h"
 #include "platform/png.h"
 #include "platform/print_whole.h"
-#include "ui/unit1.h"
+#include "ui/unit1_main_window.h"
 #include "ui/usage.h"
 #include "ui/windows.h"
 

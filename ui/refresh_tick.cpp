@@ -1,8 +1,8 @@
 #include "ui/refresh_tick.h"
 
 #include "engine/method_selection.h"
-#include "ui/unit1.h"
-#include "ui/unit3.h"
+#include "ui/unit1_main_window.h"
+#include "ui/unit3_history_viewer.h"
 
 namespace ui {
 

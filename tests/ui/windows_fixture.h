@@ -18,12 +18,12 @@
 #include "tests/support/shown_boxes.h"
 #include "tests/support/test_app.h"
 #include "tests/support/typing.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
-#include "ui/unit3.h"
-#include "ui/unit4.h"
-#include "ui/unit5.h"
-#include "ui/unit6.h"
+#include "ui/unit1_main_window.h"
+#include "ui/unit2_warning_popup.h"
+#include "ui/unit3_history_viewer.h"
+#include "ui/unit4_report_window.h"
+#include "ui/unit5_about_window.h"
+#include "ui/unit6_tasks_window.h"
 #include "ui/windows.h"
 
 class WindowsTest : public ::testing::Test {

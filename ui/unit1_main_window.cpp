@@ -1,4 +1,4 @@
-#include "ui/unit1.h"
+#include "ui/unit1_main_window.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -22,11 +22,11 @@
 #include "ui/colours.h"
 #include "ui/number_text.h"
 #include "ui/refresh_tick.h"
-#include "ui/unit2.h"
-#include "ui/unit3.h"
-#include "ui/unit4.h"
-#include "ui/unit5.h"
-#include "ui/unit6.h"
+#include "ui/unit2_warning_popup.h"
+#include "ui/unit3_history_viewer.h"
+#include "ui/unit4_report_window.h"
+#include "ui/unit5_about_window.h"
+#include "ui/unit6_tasks_window.h"
 #include "ui/utf8.h"
 
 TForm1* Form1 = nullptr;

@@ -19,20 +19,20 @@ class TForm3 : public platform::Form {
   TForm3(platform::TimerService& timers, platform::ErrorGuard& guard, engine::GeneratorState& state,
          std::string_view decimalSeparator, int mainLeft);
 
-  platform::Label* Label2;
-  platform::Edit* Edit3;
-  platform::Label* Label1;
-  platform::Edit* Edit1;
-  platform::Label* Label3;
-  platform::Edit* Edit2;
-  platform::Label* Label4;
-  platform::Edit* Edit4;
-  platform::Label* Label5;
-  platform::Edit* Edit5;
-  platform::SpeedButton* SpeedButton2;
-  platform::SpeedButton* SpeedButton1;
-  platform::PushButton* Button3;
-  platform::Timer* Timer1;
+  platform::Label* Label2;              // "Всего сгенерированно"
+  platform::Edit* Edit3;                // the latest slot number, disabled
+  platform::Label* Label1;              // "Ноmер нужного числа"
+  platform::Edit* Edit1;                // entry: the slot to show (Up and Down step)
+  platform::Label* Label3;              // "Случайное число"
+  platform::Edit* Edit2;                // the slot's value, read-only
+  platform::Label* Label4;              // "Способ"
+  platform::Edit* Edit4;                // the slot's method, read-only
+  platform::Label* Label5;              // "Секунд прошло"
+  platform::Edit* Edit5;                // the slot's seconds, read-only
+  platform::SpeedButton* SpeedButton2;  // << Back (Alt+Left)
+  platform::SpeedButton* SpeedButton1;  // Next >> (Alt+Right)
+  platform::PushButton* Button3;  // follow toggle: "<-" while not following, "#" while following
+  platform::Timer* Timer1;        // follower, 1 ms: copies the latest slot number into the entry
 
   // The number in the entry field (Edit1); throws the conversion error when it is none.
   std::int32_t EntryNumber() const;

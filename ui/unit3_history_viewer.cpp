@@ -1,4 +1,4 @@
-#include "ui/unit3.h"
+#include "ui/unit3_history_viewer.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "ui/unit4.h"
+#include "ui/unit4_report_window.h"
 
 #include "platform/accessibility.h"
 #include "platform/style.h"

@@ -11,8 +11,8 @@ class TForm4 : public platform::Form {
  public:
   explicit TForm4(platform::ErrorGuard& guard);
 
-  platform::Label* Label1;
-  platform::SpeedButton* SpeedButton1;
+  platform::Label* Label1;              // the report text, cut where it does not fit
+  platform::SpeedButton* SpeedButton1;  // OK: hides the window (Esc, Enter)
 
   // Replaces the text and shows (or raises) the window.
   void ShowReport(const QString& text);

@@ -20,40 +20,40 @@ class TForm1 : public platform::Form, public engine::MainWindowControls {
   TForm1(platform::TimerService& timers, platform::ErrorGuard& guard, engine::GeneratorState& state,
          engine::DrawSource& source, std::string_view decimalSeparator);
 
-  platform::Bevel* Bevel1;
-  platform::Label* Label2;
-  platform::Label* Label5;
-  platform::Label* Label8;
-  platform::Label* Label6;
-  platform::Label* Label9;
-  platform::SpeedButton* SpeedButton8;
-  platform::Edit* Edit5;
-  platform::Bevel* Bevel6;
-  platform::SpeedButton* SpeedButton6;
-  platform::SpeedButton* SpeedButton4;
-  platform::SpeedButton* SpeedButton2;
-  platform::SpeedButton* SpeedButton3;
-  platform::SpeedButton* SpeedButton1;
-  platform::SpeedButton* SpeedButton5;
-  platform::SpeedButton* SpeedButton7;
-  platform::SpeedButton* SpeedButton9;
-  platform::Bevel* Bevel5;
-  platform::Label* Label3;
-  platform::Bevel* Bevel2;
-  platform::Edit* Edit2;
-  platform::Label* Label1;
-  platform::Bevel* Bevel3;
-  platform::Edit* Edit1;
-  platform::Label* Label4;
-  platform::Bevel* Bevel4;
-  platform::ComboBox* ComboBox1;
+  platform::Bevel* Bevel1;  // frame of the number display; hint "Прогенерировано"
+  platform::Label* Label2;  // number display: the last accepted number (F2 says it)
+  platform::Label* Label5;  // "Время"
+  platform::Label* Label8;  // seconds since start-up, kept by the refresh tick
+  platform::Label* Label6;  // "Всего RND"
+  platform::Label* Label9;  // the latest slot number, kept by the refresh tick
+  platform::SpeedButton* SpeedButton8;  // Super RND (Ctrl+S)
+  platform::Edit* Edit5;                // the Super RND draw
+  platform::Bevel* Bevel6;              // frame of the button block
+  platform::SpeedButton* SpeedButton6;  // Generate (F5, Enter)
+  platform::SpeedButton* SpeedButton4;  // Stop (Shift+F5, Esc)
+  platform::SpeedButton* SpeedButton2;  // Отчет: the report (Ctrl+R)
+  platform::SpeedButton* SpeedButton3;  // Хронология: the viewer (Ctrl+H); off until a number
+  platform::SpeedButton* SpeedButton1;  // Exit (Ctrl+Q)
+  platform::SpeedButton* SpeedButton5;  // About (F1)
+  platform::SpeedButton* SpeedButton7;  // Options: slides the settings panel open or shut (Ctrl+O)
+  platform::SpeedButton* SpeedButton9;  // Задачи: the tasks window (Ctrl+T)
+  platform::Bevel* Bevel5;              // frame of the settings panel, out of view while shut
+  platform::Label* Label3;  // caption of Edit2: "Кол-во знаков" or "Введите ключ"
+  platform::Bevel* Bevel2;        // frame of the digits field; its width places the digits prompt
+  platform::Edit* Edit2;          // digit count, or the key
+  platform::Label* Label1;        // "Скорость (1-100)"
+  platform::Bevel* Bevel3;        // frame of the speed field
+  platform::Edit* Edit1;          // speed: the acceptance percentage
+  platform::Label* Label4;        // "Способ"
+  platform::Bevel* Bevel4;        // frame of the method box
+  platform::ComboBox* ComboBox1;  // method box: the five methods
 
-  platform::Timer* Timer1;
-  platform::Timer* Timer2;
-  platform::Timer* Timer3;
-  platform::Timer* Timer4;
-  platform::Timer* vit;
-  platform::Timer* vt;
+  platform::Timer* Timer1;  // sampling tick, 100 ms
+  platform::Timer* Timer2;  // refresh tick, 1 ms, always running
+  platform::Timer* Timer3;  // time follower, 1 ms
+  platform::Timer* Timer4;  // seconds clock, 1000 ms, always running
+  platform::Timer* vit;     // slide open, 1 ms
+  platform::Timer* vt;      // slide shut, 1 ms
 
   void FormCreate();
   void FormMouseMove(int x, int y);

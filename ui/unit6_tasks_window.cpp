@@ -1,4 +1,4 @@
-#include "ui/unit6.h"
+#include "ui/unit6_tasks_window.h"
 
 #include <array>
 

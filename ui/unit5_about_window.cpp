@@ -1,4 +1,4 @@
-#include "ui/unit5.h"
+#include "ui/unit5_about_window.h"
 
 #include "platform/accessibility.h"
 #include "platform/png.h"

@@ -1,4 +1,4 @@
-#include "ui/unit2.h"
+#include "ui/unit2_warning_popup.h"
 
 #include "platform/style.h"
 #include "platform/wiring.h"
