@@ -38,7 +38,7 @@ std::string startingProgram;
 QList<HeldMessage> heldMessages;
 QtMessageHandler handlerBefore = nullptr;
 
-void holdDuringPlatformStart(QtMsgType type, const QMessageLogContext& context,
+void HoldDuringPlatformStart(QtMsgType type, const QMessageLogContext& context,
                              const QString& text) {
   if (type == QtFatalMsg) {
     // Qt would abort, with a core dump and its advice to reinstall the program; the user is
@@ -58,7 +58,7 @@ void holdDuringPlatformStart(QtMsgType type, const QMessageLogContext& context,
 
 PlatformStartWatch::PlatformStartWatch(const char* argv0) {
   startingProgram = ProgramName(argv0);
-  handlerBefore = qInstallMessageHandler(holdDuringPlatformStart);
+  handlerBefore = qInstallMessageHandler(HoldDuringPlatformStart);
 }
 
 void PlatformStartWatch::platformStarted() {

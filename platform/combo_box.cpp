@@ -18,11 +18,11 @@ namespace platform {
 
 namespace {
 
-qsizetype codePoints(QStringView text) {
+qsizetype CodePoints(QStringView text) {
   return text.toUcs4().size();
 }
 
-QString firstCodePoints(QStringView text, qsizetype count) {
+QString FirstCodePoints(QStringView text, qsizetype count) {
   const QList<uint> ucs4 = text.toUcs4();
   return QString::fromUcs4(reinterpret_cast<const char32_t*>(ucs4.constData()),
                            std::min(count, ucs4.size()));
@@ -37,7 +37,7 @@ struct Insertion {
 // At the selection the edit started from (or the cursor), where the two texts bear that out: a
 // key, a paste, a screen reader's edit. Otherwise (a drop elsewhere, an undo) the place is
 // found from the texts alone, as the part that differs.
-Insertion insertionBetween(QStringView before, qsizetype replacedFrom, qsizetype replacedLength,
+Insertion InsertionBetween(QStringView before, qsizetype replacedFrom, qsizetype replacedLength,
                            QStringView after) {
   const QStringView head = before.left(replacedFrom);
   const QStringView tail = before.mid(replacedFrom + replacedLength);
@@ -178,14 +178,14 @@ void ComboBox::endKeystroke() {
 // screen reader's text over a selection keeps at most five characters, as typing over it does.
 void ComboBox::keepTypedLimit() {
   const QString typed = currentText();
-  if (codePoints(typed) <= kTypedLimit || beginsItem(typed)) return;
+  if (CodePoints(typed) <= kTypedLimit || beginsItem(typed)) return;
   const Insertion insertion =
-      insertionBetween(keystrokeStart_, replacedFrom_, replacedLength_, typed);
+      InsertionBetween(keystrokeStart_, replacedFrom_, replacedLength_, typed);
   const QStringView inserted = QStringView(typed).mid(insertion.from, insertion.length);
   const qsizetype room =
-      std::max<qsizetype>(0, kTypedLimit - codePoints(typed) + codePoints(inserted));
-  if (codePoints(inserted) <= room) return;  // a deletion is never refused
-  const QString start = typed.left(insertion.from) + firstCodePoints(inserted, room);
+      std::max<qsizetype>(0, kTypedLimit - CodePoints(typed) + CodePoints(inserted));
+  if (CodePoints(inserted) <= room) return;  // a deletion is never refused
+  const QString start = typed.left(insertion.from) + FirstCodePoints(inserted, room);
   setEditText(start + typed.mid(insertion.from + insertion.length));
   lineEdit()->setCursorPosition(static_cast<int>(start.size()));
 }

@@ -30,7 +30,7 @@ constexpr qsizetype kShownTail = 200;
 // Between the icon and the text, as in Qt's message boxes.
 constexpr int kIconIndent = 7;
 
-QString fromCodePoints(const QList<uint>& ucs4, qsizetype from, qsizetype count) {
+QString FromCodePoints(const QList<uint>& ucs4, qsizetype from, qsizetype count) {
   return QString::fromUcs4(reinterpret_cast<const char32_t*>(ucs4.constData() + from), count);
 }
 
@@ -123,9 +123,9 @@ QString ErrorBox::shownText(const QString& message) {
   const QList<uint> ucs4 = message.toUcs4();
   if (ucs4.size() <= kLongestShownWhole) return message;
   const qsizetype leftOut = ucs4.size() - kShownHead - kShownTail;
-  return fromCodePoints(ucs4, 0, kShownHead) + QStringLiteral(" … [пропущено знаков: ") +
+  return FromCodePoints(ucs4, 0, kShownHead) + QStringLiteral(" … [пропущено знаков: ") +
          QLocale(QLocale::Russian).toString(leftOut) + QStringLiteral("] … ") +
-         fromCodePoints(ucs4, ucs4.size() - kShownTail, kShownTail);
+         FromCodePoints(ucs4, ucs4.size() - kShownTail, kShownTail);
 }
 
 void ShowErrorBox(const QString& caption, const QString& message) {

@@ -16,7 +16,7 @@ namespace platform {
 
 namespace {
 
-Qt::WindowFlags flagsFor(Frame frame, bool isMain) {
+Qt::WindowFlags FlagsFor(Frame frame, bool isMain) {
   // The main form is an ordinary window so that it keeps its task-bar entry.
   Qt::WindowFlags flags = isMain ? Qt::Window : Qt::Tool;
   switch (frame) {
@@ -34,7 +34,7 @@ Qt::WindowFlags flagsFor(Frame frame, bool isMain) {
 }  // namespace
 
 Form::Form(Frame frame, const QString& caption, QSize clientSize, QPoint position, FormRole role)
-    : QWidget(nullptr, flagsFor(frame, role == FormRole::Main)),
+    : QWidget(nullptr, FlagsFor(frame, role == FormRole::Main)),
       frame_(frame),
       isMain_(role == FormRole::Main) {
   if (frame == Frame::None) setAttribute(Qt::WA_ShowWithoutActivating);

@@ -11,12 +11,12 @@ namespace platform {
 
 namespace {
 
-bool isShort(const Timer& timer) {
+bool IsShort(const Timer& timer) {
   return timer.interval() < TimerService::kResolutionMs;
 }
 
 // The first beat of the 16 ms grid after t.
-qint64 beatAfter(qint64 t) {
+qint64 BeatAfter(qint64 t) {
   return (t / TimerService::kResolutionMs + 1) * TimerService::kResolutionMs;
 }
 
@@ -52,7 +52,7 @@ void TimerService::remove(Timer* timer) {
 }
 
 void TimerService::schedule(Timer* timer) {
-  if (isShort(*timer)) {
+  if (IsShort(*timer)) {
     wantPass();
     return;
   }
@@ -67,7 +67,7 @@ void TimerService::unschedule(Timer* /*timer*/) {
 Timer* TimerService::earliestDue(qint64 limit) const {
   Timer* earliest = nullptr;
   for (Timer* timer : timers_) {
-    if (timer->enabled_ && !isShort(*timer) && timer->due_ <= limit &&
+    if (timer->enabled_ && !IsShort(*timer) && timer->due_ <= limit &&
         (!earliest || timer->due_ < earliest->due_))
       earliest = timer;
   }
@@ -112,18 +112,18 @@ void TimerService::runPass(Pass pass) {
   if (beat == lastPassBeat_) {
     // One pass per beat, as polling would have it: a slide keeps its pace however many
     // events come in, and the order of the short timers holds.
-    beat_ = beatAfter(now());
+    beat_ = BeatAfter(now());
     rearm();
     return;
   }
   lastPassBeat_ = beat;
   // While a handler of this pass holds a dialog open, the timers after it have not run: the
   // heartbeat goes on in the dialog's loop until the pass is done.
-  beat_ = beatAfter(now());
+  beat_ = BeatAfter(now());
   rearm();
   const std::uint64_t inputsBefore = ShortTimerInputs::count();
   if (runShortTimers() && ShortTimerInputs::count() != inputsBefore)
-    beat_ = beatAfter(now());
+    beat_ = BeatAfter(now());
   else
     beat_.reset();
   rearm();
@@ -134,7 +134,7 @@ bool TimerService::runShortTimers() {
   // By index: a handler may create or destroy timers, and then the list moves under it.
   for (std::size_t i = 0; i < timers_.size(); ++i) {  // NOLINT(modernize-loop-convert)
     Timer* timer = timers_[i];
-    if (!timer->enabled_ || !isShort(*timer)) continue;
+    if (!timer->enabled_ || !IsShort(*timer)) continue;
     anyEnabled = true;
     const std::shared_ptr<Timer::Handler> handler = timer->handler_;  // outlives the timer
     if (handler) guard_.runPeriodic(handler->failing, handler->run);
@@ -149,7 +149,7 @@ void TimerService::advance(qint64 ms) {
     Timer* timer = earliestDue(target);
     // The beat that polling would add where the heartbeat sleeps.
     const bool polled = !beat_ && heartbeat_ == Heartbeat::Steady;
-    const std::optional<qint64> beat = polled ? beatAfter(virtualNow_) : beat_;
+    const std::optional<qint64> beat = polled ? BeatAfter(virtualNow_) : beat_;
     // At one instant the longer timers fire first, then the short timers run once.
     const bool beatFirst = beat && *beat <= target && (!timer || *beat < timer->due_);
     const qint64 next = beatFirst ? *beat : timer ? timer->due_ : target + 1;

@@ -7,7 +7,7 @@ namespace platform {
 namespace {
 
 // How many characters an edit from `before` to `after` put in and took out.
-qsizetype changedCharacters(QStringView before, QStringView after) {
+qsizetype ChangedCharacters(QStringView before, QStringView after) {
   const qsizetype shorter = std::min(before.size(), after.size());
   qsizetype same = 0;
   while (same < shorter && before[same] == after[same]) ++same;
@@ -20,7 +20,7 @@ qsizetype changedCharacters(QStringView before, QStringView after) {
 
 // Writing the same text empties Qt's undo history and changes nothing else that shows, once
 // the cursor and the selection are put back.
-void forgetEdits(QLineEdit* field) {
+void ForgetEdits(QLineEdit* field) {
   const int selectionStart = field->selectionStart();
   const int selectionLength = field->selectionLength();
   const int cursor = field->cursorPosition();
@@ -42,7 +42,7 @@ class UndoBound : public QObject {
 
  private:
   void noteChange(const QString& text) {
-    changed_ += changedCharacters(last_, text);
+    changed_ += ChangedCharacters(last_, text);
     last_ = text;
     if (changed_ <= field_->maxLength() || forgetting_) return;
     // Not inside the edit: Qt's line edit is still finishing it.
@@ -52,7 +52,7 @@ class UndoBound : public QObject {
         [this] {
           forgetting_ = false;
           changed_ = 0;
-          forgetEdits(field_);
+          ForgetEdits(field_);
         },
         Qt::QueuedConnection);
   }
