@@ -186,7 +186,7 @@ def one_call(args):
     if op == "set":
         Atspi.EditableText.set_text_contents(node, text)
     else:
-        Atspi.EditableText.insert_text(node, 0, text, len(text.encode("utf-8")))
+        Atspi.EditableText.insert_text(node, 0, text, len(text))  # Qt counts characters
     print(round((time.monotonic() - started) * 1000), flush=True)
 
 

@@ -83,10 +83,13 @@ void pasteOver(QLineEdit* field, int from, int to, const QString& text) {
   from = std::clamp(from, 0, length);
   to = to < 0 ? length : std::clamp(to, from, length);
   field->setSelection(from, to - from);
+  // Cut here as the field would cut it: Qt 6.4's line edit copies a text longer than its room
+  // once for every character it keeps, some 50 ms for a megabyte into an empty field.
+  const QString kept = text.left(std::max(0, field->maxLength() - (length - (to - from))));
   if (ComboBox* box = comboBoxOf(field))
-    box->editAsTyped([&] { field->insert(text); });
+    box->editAsTyped([&] { field->insert(kept); });
   else
-    field->insert(text);
+    field->insert(kept);
 }
 
 // A window whose role this layer tells: a form, or a box given a role (the error box).

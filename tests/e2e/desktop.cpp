@@ -104,12 +104,12 @@ std::optional<Geometry> Desktop::outerGeometry(WindowId window) const {
   return Geometry{g->x - left, g->y - top, g->width + left + right, g->height + top + bottom};
 }
 
-void Desktop::click(WindowId window, Rect control) const {
+void Desktop::click(WindowId window, Rect control, int button) const {
   // No --sync: xdotool then waits for a move that never comes when the pointer is already
   // there. The server handles the move before the click anyway.
   xdotool({"mousemove", "--window", std::to_string(window),
            std::to_string(control.left + control.width / 2),
-           std::to_string(control.top + control.height / 2), "click", "1"});
+           std::to_string(control.top + control.height / 2), "click", std::to_string(button)});
 }
 
 void Desktop::type(std::string_view text) const {

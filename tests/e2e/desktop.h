@@ -72,8 +72,8 @@ class Desktop {
   // nothing when the window has no such property.
   std::optional<std::string> property(WindowId window, std::string_view name) const;
 
-  // Presses and releases the left button over the centre of a control.
-  void click(WindowId window, Rect control) const;
+  // Presses and releases the left button (or another) over the centre of a control.
+  void click(WindowId window, Rect control, int button = 1) const;
   void type(std::string_view text) const;
   // xdotool key names, for instance "ctrl+a" or "Return".
   void key(std::string_view keys) const;

@@ -16,6 +16,7 @@ inline constexpr std::string_view kViewer = "Просмотр";
 inline constexpr std::string_view kReportQuestion = "Вопрос на засыпку";
 inline constexpr std::string_view kReport = "Отчет";
 inline constexpr std::string_view kAbout = "О Програмке моей скажу...";
+inline constexpr std::string_view kErrorBox = "Zerniks";  // the executable's name
 }  // namespace title
 
 namespace main_window {
@@ -33,6 +34,7 @@ inline constexpr Rect kAbout{288, 69, 70, 25};
 inline constexpr Rect kOptions{216, 96, 70, 25};
 inline constexpr Rect kTasks{288, 96, 70, 25};
 inline constexpr Rect kDigits{408, 32, 81, 21};
+inline constexpr Rect kSpeed{408, 80, 81, 21};
 inline constexpr Rect kDigitsLabel{400, 17, 90, 14};
 inline constexpr Rect kMethod{408, 128, 105, 21};
 inline constexpr Rect kTimeLabel{8, 72, 60, 16};

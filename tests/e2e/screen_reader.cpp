@@ -100,6 +100,16 @@ bool ScreenReader::setText(ControlPath control, std::string_view text) const {
   return run(args).status == 0;
 }
 
+std::optional<std::chrono::milliseconds> ScreenReader::edit(ControlPath control, Edit how,
+                                                            std::string_view text) const {
+  std::vector<std::string> args{how == Edit::Set ? "set-text" : "insert-text"};
+  for (std::string& arg : controlArgs(control)) args.push_back(std::move(arg));
+  args.emplace_back(text);
+  const CommandResult result = run(args);
+  if (result.status != 0) return std::nullopt;
+  return std::chrono::milliseconds(std::stoi(result.out));
+}
+
 bool ScreenReader::selectRow(ControlPath control, int row) const {
   std::vector<std::string> args{"select-row"};
   for (std::string& arg : controlArgs(control)) args.push_back(std::move(arg));

@@ -50,6 +50,11 @@ class ScreenReader {
   // Presses the button; how long the press took to return, or nothing if it failed.
   std::optional<std::chrono::milliseconds> press(ControlPath control) const;
   bool setText(ControlPath control, std::string_view text) const;
+  // Sets the text, or inserts it at the start, as a reader's editing commands do; how long
+  // the call took to return, or nothing if it failed.
+  enum class Edit { Set, InsertAtStart };
+  std::optional<std::chrono::milliseconds> edit(ControlPath control, Edit how,
+                                                std::string_view text) const;
   // Selects a row of the list inside a combo box.
   bool selectRow(ControlPath control, int row) const;
 

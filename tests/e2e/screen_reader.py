@@ -7,7 +7,10 @@ Usage: screen_reader.py PID COMMAND [ARGS]
                                 separated by tabs; tabs and line feeds in texts shown as \\t, \\n
   text WINDOW ROLE NAME         the text of that control
   press WINDOW ROLE NAME        presses it; prints how long the call took, in ms
-  set-text WINDOW ROLE NAME T   sets its text as a reader's editing command does
+  set-text WINDOW ROLE NAME T   sets its text as a reader's editing command does; prints how
+                                long the call took, in ms
+  insert-text WINDOW ROLE NAME T
+                                inserts T at the start of its text; prints the same
   select-row WINDOW ROLE NAME ROW
                                 selects a row of the list inside that control (a combo box)
 WINDOW is a top-level window's name, ROLE a role name as the bus gives it ("text",
@@ -109,8 +112,14 @@ def main():
         started = time.monotonic()
         Atspi.Action.do_action(control, names.index("Press"))
         print(round((time.monotonic() - started) * 1000))
-    elif command == "set-text":
-        Atspi.EditableText.set_text_contents(control, args[3])
+    elif command in ("set-text", "insert-text"):
+        started = time.monotonic()
+        if command == "set-text":
+            Atspi.EditableText.set_text_contents(control, args[3])
+        else:
+            # The length Qt keeps of the text: in characters, not bytes.
+            Atspi.EditableText.insert_text(control, 0, args[3], len(args[3]))
+        print(round((time.monotonic() - started) * 1000))
     elif command == "select-row":
         for child in children(control):
             if "Table" in child.get_interfaces():
