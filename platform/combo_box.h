@@ -43,10 +43,16 @@ class ComboBox : public QComboBox {
 
   // Runs an edit of the box's field as one keystroke, under the typing rules and with one
   // change: the line edit's own edits, and those a screen reader makes.
+  // An edit that throws leaves no keystroke open behind it, so later edits still change.
   template <typename EditText>
   void editAsTyped(const EditText& edit) {
     beginKeystroke();
-    edit();
+    try {
+      edit();
+    } catch (...) {
+      --keystrokeDepth_;
+      throw;
+    }
     endKeystroke();
   }
 

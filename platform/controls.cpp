@@ -12,7 +12,7 @@ namespace platform {
 
 Label::Label(QWidget* parent, const QString& name, AutoSize place, const QString& text,
              const Look& look)
-    : QLabel(parent), autoSize_(true) {
+    : PassesMovesWhileDisabled(parent), autoSize_(true) {
   setObjectName(name);
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -25,7 +25,7 @@ Label::Label(QWidget* parent, const QString& name, AutoSize place, const QString
 
 Label::Label(QWidget* parent, const QString& name, FixedSize place, const QString& text,
              const Look& look)
-    : QLabel(parent), autoSize_(false) {
+    : PassesMovesWhileDisabled(parent), autoSize_(false) {
   PlaceControl(this, name, place.geometry);
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -44,13 +44,12 @@ void Label::setText(const QString& text) {
 }
 
 void Label::changeEvent(QEvent* event) {
-  QLabel::changeEvent(event);
-  if (event->type() == QEvent::EnabledChange) KeepMouseMoves(this, isEnabled());
+  PassesMovesWhileDisabled::changeEvent(event);
   if (event->type() == QEvent::FontChange && autoSize_) adjustSize();
 }
 
 Bevel::Bevel(QWidget* parent, const QString& name, QRect geometry, BevelShape shape)
-    : QFrame(parent) {
+    : PassesMovesWhileDisabled(parent) {
   PlaceControl(this, name, geometry);
   switch (shape) {
     case BevelShape::Raised:
@@ -68,14 +67,9 @@ Bevel::Bevel(QWidget* parent, const QString& name, QRect geometry, BevelShape sh
   KeepMouseMoves(this, true);
 }
 
-void Bevel::changeEvent(QEvent* event) {
-  QFrame::changeEvent(event);
-  if (event->type() == QEvent::EnabledChange) KeepMouseMoves(this, isEnabled());
-}
-
 SpeedButton::SpeedButton(QWidget* parent, const QString& name, QRect geometry,
                          const QString& caption, const Look& look)
-    : QToolButton(parent) {
+    : PassesMovesWhileDisabled(parent) {
   PlaceControl(this, name, geometry);
   setFocusPolicy(Qt::NoFocus);
   setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -100,11 +94,6 @@ bool SpeedButton::event(QEvent* event) {
     }
   }
   return QToolButton::event(event);
-}
-
-void SpeedButton::changeEvent(QEvent* event) {
-  QToolButton::changeEvent(event);
-  if (event->type() == QEvent::EnabledChange) KeepMouseMoves(this, isEnabled());
 }
 
 PushButton::PushButton(QWidget* parent, const QString& name, QRect geometry, const QString& caption,

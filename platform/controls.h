@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "platform/control_setup.h"
 #include "platform/short_timer_inputs.h"
 #include "platform/style.h"
 
@@ -33,7 +34,7 @@ struct FixedSize {
   QRect geometry;
 };
 
-class Label : public QLabel {
+class Label : public PassesMovesWhileDisabled<QLabel> {
   Q_OBJECT
  public:
   Label(QWidget* parent, const QString& name, AutoSize place, const QString& text,
@@ -51,17 +52,14 @@ class Label : public QLabel {
 
 enum class BevelShape { Raised, Lowered, Line };
 
-class Bevel : public QFrame {
+class Bevel : public PassesMovesWhileDisabled<QFrame> {
   Q_OBJECT
  public:
   Bevel(QWidget* parent, const QString& name, QRect geometry, BevelShape shape);
-
- protected:
-  void changeEvent(QEvent* event) override;
 };
 
 // Takes no keyboard focus.
-class SpeedButton : public QToolButton {
+class SpeedButton : public PassesMovesWhileDisabled<QToolButton> {
   Q_OBJECT
  public:
   SpeedButton(QWidget* parent, const QString& name, QRect geometry, const QString& caption,
@@ -69,7 +67,6 @@ class SpeedButton : public QToolButton {
 
  protected:
   bool event(QEvent* event) override;
-  void changeEvent(QEvent* event) override;
 };
 
 class PushButton : public QPushButton {

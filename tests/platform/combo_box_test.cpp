@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/combo_box.h"
 #include "platform/controls.h"
@@ -160,6 +161,13 @@ TEST_F(MethodBox, ProgramWritesReportOnceAndTheSameTextNotAtAll) {
   box.setText("По установке");
   box.setText("По установке");
   EXPECT_EQ(seen, QStringList{"По установке"});
+}
+
+TEST_F(MethodBox, AnEditThatThrowsLeavesLaterEditsReporting) {
+  EXPECT_THROW(box.editAsTyped([] { throw std::runtime_error("edit failed"); }),
+               std::runtime_error);
+  support::TypeText(box.lineEdit(), "a");
+  EXPECT_EQ(seen, QStringList{"a"});
 }
 
 TEST_F(MethodBox, ChoosingFromTheListReportsOnce) {
