@@ -63,14 +63,14 @@ bool showsText(const QWidget* widget) {
 
 // Whether the keyboard could type into the control now. GTK refuses a screen reader's edits of
 // insensitive or non-editable text; so does this program, for a hidden window too.
-bool takesTyping(const QWidget* control) {
+bool TakesTyping(const QWidget* control) {
   if (!control->isEnabled() || !control->isVisible()) return false;
   if (const auto* field = qobject_cast<const QLineEdit*>(control)) return !field->isReadOnly();
   if (const auto* text = qobject_cast<const QTextEdit*>(control)) return !text->isReadOnly();
   return true;
 }
 
-ComboBox* comboBoxOf(const QWidget* field) {
+ComboBox* ComboBoxOf(const QWidget* field) {
   auto* box = qobject_cast<ComboBox*>(field->parentWidget());
   return box && box->lineEdit() == field ? box : nullptr;
 }
@@ -78,7 +78,7 @@ ComboBox* comboBoxOf(const QWidget* field) {
 // Puts `text` in place of the field's characters from `from` to `to` (the end where `to` is
 // negative) as a paste over them would: under the field's length limit and the combo box's
 // typing rules, with the change that typing makes.
-void pasteOver(QLineEdit* field, int from, int to, const QString& text) {
+void PasteOver(QLineEdit* field, int from, int to, const QString& text) {
   const int length = static_cast<int>(field->text().size());
   from = std::clamp(from, 0, length);
   to = to < 0 ? length : std::clamp(to, from, length);
@@ -86,14 +86,14 @@ void pasteOver(QLineEdit* field, int from, int to, const QString& text) {
   // Cut here as the field would cut it: Qt 6.4's line edit copies a text longer than its room
   // once for every character it keeps, some 50 ms for a megabyte into an empty field.
   const QString kept = text.left(std::max(0, field->maxLength() - (length - (to - from))));
-  if (ComboBox* box = comboBoxOf(field))
+  if (ComboBox* box = ComboBoxOf(field))
     box->editAsTyped([&] { field->insert(kept); });
   else
     field->insert(kept);
 }
 
 // A window whose role this layer tells: a form, or a box given a role (the error box).
-bool hasWindowRole(const QWidget* window) {
+bool HasWindowRole(const QWidget* window) {
   return qobject_cast<const Form*>(window) || window->property(kWindowRoleProperty).isValid();
 }
 
@@ -148,7 +148,7 @@ class AccessibleControl : public QAccessibleInterface,
   }
 
   QAccessible::Role role() const override {
-    if (widget_->isWindow() && hasWindowRole(widget_)) {
+    if (widget_->isWindow() && HasWindowRole(widget_)) {
       switch (WindowRoleOf(widget_)) {
         case WindowRole::Window:
           return QAccessible::Window;
@@ -346,11 +346,11 @@ class AccessibleControl : public QAccessibleInterface,
     return qobject_cast<QLineEdit*>(widget_) ? qt_->textInterface() : nullptr;
   }
   void replaceLater(int from, int to, const QString& text) {
-    if (!takesTyping(widget_)) return;
+    if (!TakesTyping(widget_)) return;
     const auto edit = [widget = widget_, qt = qt_, from, to, text] {
-      if (!widget || !takesTyping(widget)) return;
+      if (!widget || !TakesTyping(widget)) return;
       if (auto* field = qobject_cast<QLineEdit*>(widget.data()))
-        pasteOver(field, from, to, text);
+        PasteOver(field, from, to, text);
       else if (QAccessibleEditableTextInterface* editable = qt->editableTextInterface())
         editable->replaceText(from, to < 0 ? qt->textInterface()->characterCount() : to, text);
     };
