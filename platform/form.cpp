@@ -8,6 +8,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/client_edge.h"
+#include "platform/screen_area.h"
 #include "platform/short_timer_inputs.h"
 #include "platform/style.h"
 #include "platform/x11_window.h"
@@ -46,6 +47,31 @@ Form::Form(Frame frame, const QString& caption, QSize clientSize, QPoint positio
   setFixedSize(clientSize);
   placeAt(position);
   setMouseTracking(true);
+  // A window manager that ends or hands the screen over lets every window go, and the next
+  // one frames them anew, each after its own reading of where the old frame stood; the
+  // program's windows keep the places their frames had.
+  x11::WatchFraming(*this, [this](x11::Framing framing) {
+    switch (framing) {
+      case x11::Framing::Unframed:
+        holdPlace();
+        managerFrame_ = ManagerFrame::LetGo;
+        awaitingFrameWidths_ = true;
+        wasLetGo_ = true;
+        break;
+      case x11::Framing::Framed:
+        holdPlace();
+        managerFrame_ = ManagerFrame::Taken;
+        break;
+      case x11::Framing::FrameResized:
+        // The first widths a manager gives a frame it made; later ones (some managers write
+        // them again on every focus change) must not undo a move by the user.
+        if (!awaitingFrameWidths_) return;
+        awaitingFrameWidths_ = false;
+        placePending_ = true;
+        break;
+    }
+    QMetaObject::invokeMethod(this, &Form::applyAskedGeometry, Qt::QueuedConnection);
+  });
 }
 
 QMargins Form::frame() const {
@@ -54,10 +80,10 @@ QMargins Form::frame() const {
 }
 
 int Form::left() const {
-  return askedPosition_ ? askedPosition_->x() : geometry().x() - frame().left();
+  return placePending_ ? placeOnScreen().x() : geometry().x() - frame().left();
 }
 int Form::top() const {
-  return askedPosition_ ? askedPosition_->y() : geometry().y() - frame().top();
+  return placePending_ ? placeOnScreen().y() : geometry().y() - frame().top();
 }
 int Form::outerWidth() const {
   const QMargins f = frame();
@@ -85,19 +111,40 @@ void Form::setOuterWidth(int width) {
   applyAskedGeometry();
 }
 
-void Form::placeAt(QPoint outerTopLeft) {
-  if (!testAttribute(Qt::WA_WState_Created)) {
-    // Before the native window exists Qt hands the place to the window manager as the
-    // frame's, and the manager puts the frame there.
-    move(outerTopLeft);
-  }
-  if (outerTopLeft != QPoint(left(), top())) ShortTimerInputs::note();
-  askedPosition_ = outerTopLeft;
+void Form::keepRoomForOuterWidth(int width) {
+  roomForOuterWidth_ = width;
   applyAskedGeometry();
 }
 
+void Form::placeAt(QPoint outerTopLeft) {
+  if (outerTopLeft != QPoint(left(), top())) ShortTimerInputs::note();
+  place_ = outerTopLeft;
+  placePending_ = true;
+  applyAskedGeometry();
+}
+
+// The place to be made good, moved inside the screen's free area. The frame's widths count
+// once they are known; before, the client area alone, and the frame follows when it is known.
+QPoint Form::placeOnScreen() const {
+  const QMargins f = frame();
+  const QSize outer(std::max(width() + f.left() + f.right(), roomForOuterWidth_),
+                    height() + f.top() + f.bottom());
+  const QRect window(place_, outer);
+  return PlaceInside(window, AvailableArea(window));
+}
+
+// The window is hidden or its frame goes: the next frame is to stand where this one stands
+// now, wherever the user or the program put it. Qt's view of the client area is still the one
+// inside this frame, but the frame's widths Qt reads afresh from the server, where they may
+// be gone already.
+void Form::holdPlace() {
+  if (placePending_) return;
+  place_ = geometry().topLeft() - QPoint(knownFrame_.left(), knownFrame_.top());
+  placePending_ = true;
+}
+
 // Places the client area inside the frame as far as the frame is known. Once it is known
-// the asked place is done with, so that a window the user moved stays where it was put.
+// the place is made good and done with, so that a window the user moves stays where it is put.
 void Form::applyAskedGeometry() {
   const QMargins f = frame();
   if (askedOuterWidth_) setFixedWidth(std::max(0, *askedOuterWidth_ - f.left() - f.right()));
@@ -106,10 +153,45 @@ void Form::applyAskedGeometry() {
     uncoveredBorder_ = UncoveredBorderWidth(f);
     CutControlsAt(*this, clientInSight().width());
   }
-  if (!askedPosition_ || !testAttribute(Qt::WA_WState_Created)) return;
-  const QPoint client = *askedPosition_ + QPoint(f.left(), f.top());
+  const bool widthsCurrent = frameWidthsCurrent();
+  if (widthsCurrent && !f.isNull()) knownFrame_ = f;
+  if (!placePending_) return;
+  const QPoint place = placeOnScreen();
+  if (!testAttribute(Qt::WA_WState_Created)) {
+    // Before the native window exists Qt hands the place to the window manager as the
+    // frame's, and the manager puts the frame there.
+    move(place);
+    return;
+  }
+  if (!widthsCurrent) return;
+  const QPoint client = place + QPoint(f.left(), f.top());
+  // The moves below come back as move events, which must not start this again.
+  if (!f.isNull()) placePending_ = false;
+  if (wasLetGo_) {
+    // Qt skips a move to where it believes the window stands, and a manager that let the
+    // window go put it back on the bare screen without Qt's knowing: first Qt learns where
+    // the window stands.
+    const QPoint actual = x11::ClientTopLeft(*this).value_or(geometry().topLeft());
+    wasLetGo_ = false;
+    if (actual != geometry().topLeft()) setGeometry(QRect(actual, size()));
+  }
   if (geometry().topLeft() != client) setGeometry(QRect(client, size()));
-  if (!f.isNull()) askedPosition_.reset();
+}
+
+// Whether the frame's widths Qt reads are those of the frame the window stands in. Left without
+// a manager for a moment, the window waits where it is for the next one; framed anew, it waits
+// for the new frame's widths, and until its manager gives them Qt reads those the last one
+// left. A frameless window has no widths to wait for.
+bool Form::frameWidthsCurrent() const {
+  switch (managerFrame_) {
+    case ManagerFrame::NotYet:
+      return true;
+    case ManagerFrame::Taken:
+      return !awaitingFrameWidths_ || frame_ == Frame::None;
+    case ManagerFrame::LetGo:
+      return frame_ == Frame::None;
+  }
+  return true;
 }
 
 bool Form::inView(const QWidget* control) const {
@@ -176,8 +258,19 @@ void Form::showEvent(QShowEvent* event) {
   writeWindowManagerHints();
   windowHandle()->removeEventFilter(this);
   windowHandle()->installEventFilter(this);
+  // A manager that runs frames the window as it maps it; with none, the place is the client
+  // area's.
+  managerFrame_ = ManagerFrame::NotYet;
   QWidget::showEvent(event);
   NotifyWindowShown(this);
+}
+
+void Form::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  // The manager lets a hidden window go, and Qt makes a closed one anew; either way the next
+  // showing puts the frame back where it stood.
+  holdPlace();
+  awaitingFrameWidths_ = true;
 }
 
 QRect Form::clientInSight() const {

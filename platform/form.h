@@ -1,7 +1,10 @@
 #pragma once
 // Form is a top-level window of the program: a fixed-size tool-window frame (with or without
-// its close button) or no frame, placed by outer geometry in screen pixels. Closing the main
-// form ends the program; closing any other form only hides it. Pointer moves over the bare
+// its close button) or no frame, placed by outer geometry in screen pixels. A place asked for
+// that would put part of the window off the screen's free area is moved just enough to keep
+// it inside; a window keeps its frame's place while hidden and when a window manager takes
+// it over from another. Closing the main form ends the program; closing any other form only
+// hides it. Pointer moves over the bare
 // client area (and over disabled labels, frames and speed buttons) arrive as mouseMoved;
 // while the left button, pressed there, is held, every move does, wherever the pointer is.
 // A frameless form is a strip that only informs: it never takes the keyboard focus and stays
@@ -33,7 +36,7 @@ class Form : public QWidget {
   Form(Frame frame, const QString& caption, QSize clientSize, QPoint position, FormRole role);
 
   // Outer geometry, frame included, in screen pixels. A place asked for and not yet made
-  // good on the frame reads as asked.
+  // good on the frame reads as it will be made good: as asked, moved inside the screen.
   int left() const;
   int top() const;
   int outerWidth() const;
@@ -47,6 +50,9 @@ class Form : public QWidget {
   void setLeft(int left);
   void setTop(int top);
   void setOuterWidth(int width);
+  // The outer width the program will widen the form to at most. Its place keeps room for it,
+  // so that a form widened later stays on the screen without moving.
+  void keepRoomForOuterWidth(int width);
 
   // Shows the form, or raises it when it is already shown.
   void showOrRaise();
@@ -69,6 +75,7 @@ class Form : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -78,7 +85,10 @@ class Form : public QWidget {
   // window manager has framed the window, and none for a frameless form).
   QMargins frame() const;
   void placeAt(QPoint outerTopLeft);
+  QPoint placeOnScreen() const;
+  bool frameWidthsCurrent() const;
   void applyAskedGeometry();
+  void holdPlace();
   void writeWindowManagerHints();
   bool reachesFormUnheld(QPoint at) const;
   // The client area but the strip at its right edge that the original's borders took.
@@ -86,10 +96,24 @@ class Form : public QWidget {
 
   Frame frame_;
   bool isMain_;
-  std::optional<QPoint> askedPosition_;  // until the frame is known
-  std::optional<int> askedOuterWidth_;   // the outer width the program set last
-  bool keepsPointer_ = false;            // the left button went down over the bare area
-  int uncoveredBorder_ = 0;              // what the frame leaves of the original's borders
+  // Where the frame is to stand: the place the program asked for last, or where the frame
+  // stood when the window was last hidden or let go by its window manager.
+  QPoint place_;
+  bool placePending_ = true;  // place_ is still to be made good on the frame
+  enum class ManagerFrame {
+    NotYet,  // no window manager has framed the window since it was shown (or there is none)
+    Taken,   // a manager framed it
+    LetGo,   // its manager let it go and none has framed it since: a place made good now
+             // would be the next manager's to read after its own rule
+  };
+  ManagerFrame managerFrame_ = ManagerFrame::NotYet;
+  bool awaitingFrameWidths_ = true;     // a new frame's first widths are still to come
+  bool wasLetGo_ = false;               // let go since the place was last made good
+  QMargins knownFrame_;                 // the frame's widths as last read while it stood
+  std::optional<int> askedOuterWidth_;  // the outer width the program set last
+  int roomForOuterWidth_ = 0;
+  bool keepsPointer_ = false;  // the left button went down over the bare area
+  int uncoveredBorder_ = 0;    // what the frame leaves of the original's borders
 };
 
 }  // namespace platform

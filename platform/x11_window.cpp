@@ -2,7 +2,10 @@
 
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -11,6 +14,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform::x11 {
 
@@ -89,6 +94,68 @@ bool ManagerLacksKeepAbove(xcb_connection_t* connection) {
   return true;
 }
 
+// Reads the X events Qt receives for the watched windows and consumes none of them. Qt asks
+// the server for structure and property events of every top-level window, so these arrive.
+class FramingWatch final : public QAbstractNativeEventFilter {
+ public:
+  static FramingWatch& instance() {
+    static FramingWatch watch;
+    return watch;
+  }
+
+  void add(xcb_connection_t* connection, QWidget& window, std::function<void(Framing)> changed) {
+    // Asked here once, not from inside the filter.
+    if (root_ == XCB_WINDOW_NONE) {
+      root_ = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+      frameExtents_ = Atom(connection, "_NET_FRAME_EXTENTS");
+    }
+    if (installedOn_ != QCoreApplication::instance()) {
+      installedOn_ = QCoreApplication::instance();
+      installedOn_->installNativeEventFilter(this);
+    }
+    std::erase_if(watched_, [](const Watched& w) { return w.window.isNull(); });
+    watched_.push_back({&window, std::move(changed)});
+  }
+
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
+    if (eventType != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    switch (event->response_type & ~0x80) {
+      case XCB_REPARENT_NOTIFY: {
+        const auto* reparent = static_cast<const xcb_reparent_notify_event_t*>(message);
+        tell(reparent->window, reparent->parent == root_ ? Framing::Unframed : Framing::Framed);
+        break;
+      }
+      case XCB_PROPERTY_NOTIFY: {
+        const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
+        if (property->atom == frameExtents_) tell(property->window, Framing::FrameResized);
+        break;
+      }
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  struct Watched {
+    QPointer<QWidget> window;
+    std::function<void(Framing)> changed;
+  };
+
+  void tell(xcb_window_t id, Framing framing) const {
+    for (const Watched& w : watched_) {
+      // Only a window that has a native one: winId() would make one.
+      if (w.window && w.window->internalWinId() == id) w.changed(framing);
+    }
+  }
+
+  QPointer<QCoreApplication> installedOn_;
+  std::vector<Watched> watched_;
+  xcb_window_t root_ = XCB_WINDOW_NONE;
+  xcb_atom_t frameExtents_ = XCB_ATOM_NONE;
+};
+
 }  // namespace
 
 void KeepAboveWhereManagerCannot(QWidget& window) {
@@ -124,6 +191,26 @@ void WriteEmptyTitle(QWidget& window) {
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                       0, nullptr);
   xcb_flush(connection);
+}
+
+std::optional<QPoint> ClientTopLeft(const QWidget& window) {
+  xcb_connection_t* connection = Connection();
+  if (!connection || window.internalWinId() == 0) return std::nullopt;
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const auto cookie = xcb_translate_coordinates(
+      connection, static_cast<xcb_window_t>(window.internalWinId()), root, 0, 0);
+  xcb_translate_coordinates_reply_t* reply =
+      xcb_translate_coordinates_reply(connection, cookie, nullptr);
+  if (!reply) return std::nullopt;
+  const QPoint topLeft(reply->dst_x, reply->dst_y);
+  std::free(reply);
+  return topLeft;
+}
+
+void WatchFraming(QWidget& window, std::function<void(Framing)> changed) {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return;
+  FramingWatch::instance().add(connection, window, std::move(changed));
 }
 
 }  // namespace platform::x11

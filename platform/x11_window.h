@@ -1,10 +1,14 @@
 #pragma once
 // These functions write the X11 properties of a top-level window where Qt writes them
-// differently from what this program needs. On any other platform (Wayland, offscreen) they
-// do nothing. Call them once the native window exists and again whenever Qt may have
+// differently from what this program needs, and tell a window when a window manager takes or
+// changes its frame, which Qt does not tell. On any other platform (Wayland, offscreen) they
+// do nothing. Call the writers once the native window exists and again whenever Qt may have
 // rewritten the property.
 
+#include <QPoint>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 namespace platform::x11 {
 
@@ -26,5 +30,21 @@ void WriteEmptyTitle(QWidget& window);
 // place and without a frame, and stays where the program raises it. Call it while the window
 // is not mapped; it looks at the manager that runs then.
 void KeepAboveWhereManagerCannot(QWidget& window);
+
+// Where the window's client area stands on the screen as the X server has it, or nothing off
+// X11. Qt's own view can be stale after a window manager let the window go: Qt does not read
+// the place a window is put back at on the bare screen.
+std::optional<QPoint> ClientTopLeft(const QWidget& window);
+
+enum class Framing {
+  Unframed,      // its manager let it go (ended or replaced): no frame until the next one takes it
+  Framed,        // a manager put it into a frame
+  FrameResized,  // its manager announced new widths of its frame (_NET_FRAME_EXTENTS)
+};
+
+// Calls `changed` for each of these, before Qt itself learns of it, for as long as the window
+// lives; the native window may be made anew meanwhile (Qt does so when a window is closed).
+// Qt's view of the window is still the one from before the change while `changed` runs.
+void WatchFraming(QWidget& window, std::function<void(Framing)> changed);
 
 }  // namespace platform::x11

@@ -37,6 +37,7 @@ constexpr int kClosedWidth = 391;
 // The opening slide stops at the first width of 554 or more. Steps of 2 from 391 skip 554,
 // so the panel opens to 555, as the original's did.
 constexpr int kOpenWidthTest = 554;
+constexpr int kOpenWidth = 555;
 
 }  // namespace
 
@@ -48,6 +49,9 @@ TForm1::TForm1(platform::TimerService& timers, platform::ErrorGuard& guard,
       state_(state),
       context_{state, source, *this, decimalSeparator} {
   setObjectName(QStringLiteral("Form1"));
+  // Where the designed place runs off a small screen, the window moves inside it once, as it
+  // will be when slid open: the settings panel can be reached, and nothing moves as it slides.
+  keepRoomForOuterWidth(kOpenWidth);
   platform::SetBackground(this, ui::kSkyBlue);
   platform::SetLook(this, {.text = ui::kBlue});
   buildControls();

@@ -1,10 +1,13 @@
 // Forms under a frame that becomes known only once the window is shown, as a window manager
-// frames it. The offscreen platform with its default settings does the same with a 2 px frame,
-// so this binary runs on it, unlike the other Qt tests which switch the frame off.
+// frames it. The offscreen platform does the same with a 2 px frame unless told otherwise, so
+// this binary runs on it with frames, unlike the other Qt tests which switch the frame off.
+// Its screens: the tests' usual 1280 x 1024, and a small 640 x 480 one to the right of it.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QWindow>
 
@@ -81,10 +84,86 @@ TEST(FramedForm, OnceTheFrameIsKnownThePlaceIsWhereTheWindowStands) {
   EXPECT_EQ(about.windowHandle()->framePosition(), QPoint(100, 300));
 }
 
+// The small screen's area, and the designed main window's place on it: (382, 318) from its
+// top-left runs off it to the right and below.
+const QRect kSmallScreen(1280, 0, 640, 480);
+const QPoint kMainOnSmallScreen = kSmallScreen.topLeft() + QPoint(382, 318);
+
+// Moved just inside, with room for the width it slides open to: the slide moves nothing, and
+// the widened window ends at the screen's edge.
+TEST(FramedForm, PlaceRunningOffTheScreenMovesInsideWithRoomForTheWidestWidth) {
+  Form main(Frame::ToolWindow, "Зерникс", QSize(544, 168), kMainOnSmallScreen, FormRole::Main);
+  main.keepRoomForOuterWidth(555);
+  main.setOuterWidth(391);
+  main.showOrRaise();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  QCoreApplication::processEvents();
+  ASSERT_GT(main.outerHeight(), main.height()) << "the platform gave the window no frame";
+  EXPECT_EQ(main.left(), kSmallScreen.right() + 1 - 555);
+  EXPECT_EQ(main.top(), kSmallScreen.bottom() + 1 - main.outerHeight());
+  EXPECT_EQ(main.windowHandle()->framePosition(), QPoint(main.left(), main.top()));
+
+  const QPoint before(main.left(), main.top());
+  for (int step = 0; step < 82; ++step) main.setOuterWidth(main.outerWidth() + 2);
+  EXPECT_EQ(main.outerWidth(), 555);
+  EXPECT_EQ(QPoint(main.left(), main.top()), before);
+  EXPECT_EQ(main.left() + main.outerWidth(), kSmallScreen.right() + 1);
+
+  // A window placed later against it, below it, stands inside the screen too.
+  Form viewer(Frame::ToolWindowWithClose, "Просмотр", QSize(295, 232), kMainOnSmallScreen,
+              FormRole::Secondary);
+  viewer.showOrRaise();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+  viewer.setLeft(main.left());
+  viewer.setTop(main.top() + main.outerHeight());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(viewer.left(), main.left());
+  EXPECT_EQ(viewer.top(), kSmallScreen.bottom() + 1 - viewer.outerHeight());
+}
+
+// Hidden, the window is the manager's to move (it lets a hidden window go, placing it after
+// its own rule) and Qt's to make anew (on close): shown again, its frame is where it stood,
+// there where the user had put it.
+TEST(FramedForm, HiddenWindowComesBackWhereItsFrameStood) {
+  Form about(Frame::ToolWindow, "О Програмке моей скажу...", QSize(231, 165), QPoint(602, 401),
+             FormRole::Secondary);
+  about.showOrRaise();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+  QCoreApplication::processEvents();
+  about.windowHandle()->setFramePosition(QPoint(100, 120));  // moved by the user
+  ASSERT_TRUE(QTest::qWaitFor([&] { return about.left() == 100; }, 2000));
+
+  about.hide();
+  // As a manager lets the hidden window go, Qt's view of its place becomes the manager's idea
+  // of it, which the next manager may read otherwise: here a title bar lower.
+  about.QWidget::move(QPoint(100, 155));
+  EXPECT_EQ(QPoint(about.left(), about.top()), QPoint(100, 120)) << "hidden, it reads its place";
+  about.showOrRaise();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(about.windowHandle()->framePosition(), QPoint(100, 120));
+
+  about.close();
+  about.showOrRaise();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(about.windowHandle()->framePosition(), QPoint(100, 120));
+  EXPECT_EQ(QPoint(about.left(), about.top()), QPoint(100, 120));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryFile config(QDir::tempPath() + QStringLiteral("/qt-offscreen-XXXXXX.json"));
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && config.open()) {
+    config.write(R"({"windowFrameMargins": true,
+                     "screens": [{"name": "Large", "x": 0, "y": 0, "width": 1280, "height": 1024,
+                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+                                 {"name": "Small", "x": 1280, "y": 0, "width": 640, "height": 480,
+                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    config.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+  }
   testing::InitGoogleTest(&argc, argv);
   platform::Application app(argc, argv, platform::TimerService::Clock::Virtual);
   return RUN_ALL_TESTS();
