@@ -19,6 +19,9 @@ inline constexpr std::string_view kAbout = "О Програмке моей ск�
 inline constexpr std::string_view kErrorBox = "Zerniks";  // the executable's name
 }  // namespace title
 
+// A small screen, as on an old netbook or in a small virtual machine.
+inline constexpr Size kSmallScreen{640, 480};
+
 namespace main_window {
 inline constexpr Point kPlace{382, 318};
 inline constexpr int kClientHeight = 168;

@@ -25,7 +25,7 @@ std::string exactTitleRegex(std::string_view title) {
 
 void ProgramTest::SetUp() {
   std::string whyNot;
-  display_ = VirtualDisplay::start(whyNot);
+  display_ = VirtualDisplay::start(whyNot, screen());
   if (!display_) GTEST_SKIP() << "no X server for the real-window tests: " << whyNot;
   if (!display_->startManager(windowManager(), whyNot)) FAIL() << whyNot;
   desktop_ = std::make_unique<Desktop>(display_->name());
@@ -84,6 +84,11 @@ void UnderWindowManagerTest::SetUp() {
   if (WindowManagerFromEnvironment() == WindowManager::None)
     GTEST_SKIP() << "needs a window manager (ZERNIKS_E2E_WINDOW_MANAGER=metacity)";
   ProgramTest::SetUp();
+}
+
+void ProgramTest::restartWindowManager() {
+  std::string whyNot;
+  ASSERT_TRUE(display_->restartManager(whyNot)) << whyNot;
 }
 
 void ProgramTest::pressCloseKeyOn(WindowId window) {

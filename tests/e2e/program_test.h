@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 
 #include "accessibility_bus.h"
@@ -35,6 +36,8 @@ class ProgramTest : public ::testing::Test {
 
   // The manager the test runs under: the one ZERNIKS_E2E_WINDOW_MANAGER names, or none.
   virtual WindowManager windowManager() const { return WindowManagerFromEnvironment(); }
+  // The X screen's size, "1280x1024" unless a fixture asks for another.
+  virtual std::string screen() const { return {}; }
 
   Desktop& desktop() { return *desktop_; }
   ChildProcess& program() { return *program_; }

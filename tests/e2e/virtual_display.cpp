@@ -18,15 +18,17 @@ WindowManager WindowManagerFromEnvironment() {
                                                       : WindowManager::None;
 }
 
-std::unique_ptr<VirtualDisplay> VirtualDisplay::start(std::string& whyNot) {
+std::unique_ptr<VirtualDisplay> VirtualDisplay::start(std::string& whyNot,
+                                                      const std::string& screen) {
   int ready[2];
   if (pipe2(ready, O_CLOEXEC) != 0) {
     whyNot = "cannot create a pipe for Xvfb";
     return nullptr;
   }
   // The same server as scripts/screenshots and bench/measure; bash execs Xvfb in its place.
-  auto server = std::make_unique<ChildProcess>(std::vector<std::string>{"bash", ZERNIKS_XVFB, "3"},
-                                               Environment{}, ready[1]);
+  std::vector<std::string> argv{"bash", ZERNIKS_XVFB, "3"};
+  if (!screen.empty()) argv.push_back(screen);
+  auto server = std::make_unique<ChildProcess>(argv, Environment{}, ready[1]);
   close(ready[1]);
   // Xvfb writes the display number it took to -displayfd once it accepts connections.
   const std::string number = readLine(ready[0], std::chrono::seconds(10));
@@ -61,6 +63,14 @@ std::string WriteTemporaryFile(std::string_view text) {
   return {};
 }
 
+// The window a manager announces itself by on the root window once it manages the screen
+// ("window id # 0x..."), or nothing while none does.
+std::string ManagerCheckWindow(const Environment& env) {
+  const auto check = runCommand({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, env);
+  const auto id = check.out.find("window id");
+  return check.status == 0 && id != std::string::npos ? check.out.substr(id) : std::string();
+}
+
 }  // namespace
 
 bool VirtualDisplay::startManager(WindowManager manager, std::string& whyNot) {
@@ -75,23 +85,33 @@ bool VirtualDisplay::startManager(WindowManager manager, std::string& whyNot) {
     }
     command = {"i3", "-c", managerConfig_};
   }
-  managerProcess_ = std::make_unique<ChildProcess>(command, env);
-  // A manager announces itself on the root window once it manages the screen.
+  const std::string before = ManagerCheckWindow(env);
+  auto process = std::make_unique<ChildProcess>(command, env);
+  // A running manager leaves once the new one has taken the screen from it (--replace).
   const bool running = waitUntil(
       [&] {
-        const auto check = runCommand({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, env);
-        return check.status == 0 && check.out.find("window id") != std::string::npos;
+        const std::string now = ManagerCheckWindow(env);
+        return !now.empty() && now != before;
       },
       std::chrono::seconds(10), std::chrono::milliseconds(50));
   if (!running) {
-    const auto status = managerProcess_->waitForExit(std::chrono::milliseconds(100));
+    const auto status = process->waitForExit(std::chrono::milliseconds(100));
     whyNot = status == 127
                  ? command.front() + " is not installed (scripts/install-deps installs it)"
                  : command.front() + " did not take over the screen within 10 s";
     return false;
   }
+  managerProcess_ = std::move(process);
   manager_ = manager;
   return true;
+}
+
+bool VirtualDisplay::restartManager(std::string& whyNot) {
+  if (manager_ != WindowManager::Metacity) {
+    whyNot = "only metacity is restarted here";
+    return false;
+  }
+  return startManager(manager_, whyNot);
 }
 
 // The manager goes first, while its server still stands.

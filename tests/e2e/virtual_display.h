@@ -23,10 +23,14 @@ WindowManager WindowManagerFromEnvironment();
 
 class VirtualDisplay {
  public:
-  // Nothing when no X server could be started here; why is in the message.
-  static std::unique_ptr<VirtualDisplay> start(std::string& whyNot);
+  // Nothing when no X server could be started here; why is in the message. The screen is
+  // 1280 x 1024 unless asked otherwise ("640x480").
+  static std::unique_ptr<VirtualDisplay> start(std::string& whyNot, const std::string& screen = {});
   // Starts the manager and waits until it has taken over the screen; false and why if not.
   bool startManager(WindowManager manager, std::string& whyNot);
+  // Starts a new metacity in place of the running one (--replace), as a user restarts it,
+  // and waits until the new one has taken over.
+  bool restartManager(std::string& whyNot);
 
   // ":N", for DISPLAY.
   const std::string& name() const { return name_; }
