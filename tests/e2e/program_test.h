@@ -54,6 +54,8 @@ class ProgramTest : public ::testing::Test {
 
   // The close key as a person presses it: on the active window, which the manager closes.
   void pressCloseKeyOn(WindowId window);
+  // A new window manager takes over from the running one, as after `metacity --replace`.
+  void restartWindowManager();
 
   // The mapped window with exactly this title, once it is there.
   std::optional<WindowId> waitForWindow(std::string_view title,

@@ -13,7 +13,7 @@ namespace {
 
 // Where a window of this outer size stands on the small screen when its designed place runs
 // off it: moved back just far enough, along each axis on its own.
-Point insideSmallScreen(Point designed, Size outer) {
+Point InsideSmallScreen(Point designed, Size outer) {
   return {std::min(designed.x, kSmallScreen.width - outer.width),
           std::min(designed.y, kSmallScreen.height - outer.height)};
 }
@@ -27,7 +27,7 @@ TEST_F(SmallScreenTest, WindowsStandInsideTheScreenAndThePanelOpensOnIt) {
   const Geometry closed = mainGeometry();
   // Room is kept for the open width, so the slide moves nothing.
   EXPECT_EQ(closed.topLeft(),
-            insideSmallScreen(main_window::kPlace, {main_window::kOpenWidth, closed.height}));
+            InsideSmallScreen(main_window::kPlace, {main_window::kOpenWidth, closed.height}));
   ASSERT_NO_FATAL_FAILURE(openSettingsPanel());
   const Geometry open = mainGeometry();
   EXPECT_EQ(open.topLeft(), closed.topLeft()) << "the window moved as it slid open";
@@ -44,7 +44,7 @@ TEST_F(SmallScreenTest, WindowsStandInsideTheScreenAndThePanelOpensOnIt) {
   const auto about = waitForWindow(title::kAbout);
   ASSERT_TRUE(about.has_value()) << "no window \"" << title::kAbout << "\"";
   const Geometry aboutFrame = outerGeometry(*about);
-  EXPECT_EQ(aboutFrame.topLeft(), insideSmallScreen(about::kPlace, aboutFrame.size()));
+  EXPECT_EQ(aboutFrame.topLeft(), InsideSmallScreen(about::kPlace, aboutFrame.size()));
 }
 
 // Under one manager after another: the report and About windows hidden when the new manager
