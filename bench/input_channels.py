@@ -19,7 +19,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 BOX_TITLE = "^Zerniks$"  # the error box's caption: the executable's name
-MAIN, VIEWER, TASKS = "Зерникс", "Просмотр", ""
+MAIN, VIEWER, TASKS = "Зерникс", "Просмотр", "Задачи"  # as the bus names them
+# The tasks window's caption is empty; the bus names it after its button.
+X_TITLES = {TASKS: ""}
 ROWS = ["Выключать генерирование после каждых", "Показывать отчет после каждых",
         "Генерировать Super RND после каждых", "Включать генерирование после каждых"]
 
@@ -198,7 +200,8 @@ def deliver(pid, app, control, channel, path, selection):
         return (float(line[0]) if line else time.monotonic()), call
     node = control.node
     # The keyboard reaches a field through its window; the bus hands it the focus.
-    frame = xdotool("search", "--onlyvisible", "--pid", str(pid), "--name", f"^{control.window}$")
+    title = X_TITLES.get(control.window, control.window)
+    frame = xdotool("search", "--onlyvisible", "--pid", str(pid), "--name", f"^{title}$")
     if frame:
         xdotool("windowactivate", "--sync", frame[0])
     if channel != "middle click":
@@ -286,7 +289,7 @@ def main():
     digits = Control("main Edit2 digits", MAIN, "text", "Кол-во знаков", good="3",
                      checked=True).resolve(app)
     Atspi.EditableText.set_text_contents(digits.node, "3")
-    time.sleep(0.2)
+    wait_until(lambda: text_of(digits.node) == "3", 3)
     press(app, MAIN, "Generate")
     wait_until(lambda: text_of(find(window(app, MAIN), "label", "Прогенерировано", False)) != "", 10)
     press(app, MAIN, "Stop")
