@@ -78,20 +78,25 @@ bool ClosesEveryWindow(const std::string& manager) {
 }
 
 // Whether a manager runs that lists _NET_WM_STATE_ABOVE among what it supports.
+// Whether the running manager lists the atom in _NET_SUPPORTED.
+bool ManagerSupports(xcb_connection_t* connection, xcb_atom_t wanted) {
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const std::string supported =
+      Property(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+  for (std::size_t at = 0; at + sizeof wanted <= supported.size(); at += sizeof wanted) {
+    xcb_atom_t atom = XCB_ATOM_NONE;
+    std::memcpy(&atom, supported.data() + at, sizeof atom);
+    if (atom == wanted) return true;
+  }
+  return false;
+}
+
 bool ManagerLacksKeepAbove(xcb_connection_t* connection) {
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
   if (Property(connection, root, Atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW)
           .empty())
     return false;  // no manager: nothing covers a window the program raised
-  const std::string supported =
-      Property(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-  const xcb_atom_t above = Atom(connection, "_NET_WM_STATE_ABOVE");
-  for (std::size_t at = 0; at + sizeof above <= supported.size(); at += sizeof above) {
-    xcb_atom_t atom = XCB_ATOM_NONE;
-    std::memcpy(&atom, supported.data() + at, sizeof atom);
-    if (atom == above) return false;
-  }
-  return true;
+  return !ManagerSupports(connection, Atom(connection, "_NET_WM_STATE_ABOVE"));
 }
 
 // Reads the X events Qt receives for the watched windows and consumes none of them. Qt asks
@@ -104,8 +109,9 @@ class FramingWatch final : public QAbstractNativeEventFilter {
   }
 
   void add(xcb_connection_t* connection, QWidget& window, std::function<void(Framing)> changed) {
-    // Asked here once, not from inside the filter.
+    // Asked once, here rather than for every event in the filter.
     if (root_ == XCB_WINDOW_NONE) {
+      connection_ = connection;
       root_ = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
       frameExtents_ = Atom(connection, "_NET_FRAME_EXTENTS");
     }
@@ -123,7 +129,15 @@ class FramingWatch final : public QAbstractNativeEventFilter {
     switch (event->response_type & ~0x80) {
       case XCB_REPARENT_NOTIFY: {
         const auto* reparent = static_cast<const xcb_reparent_notify_event_t*>(message);
-        tell(reparent->window, reparent->parent == root_ ? Framing::Unframed : Framing::Framed);
+        if (reparent->parent == root_) {
+          tell(reparent->window, Framing::Unframed);
+          break;
+        }
+        tell(reparent->window, Framing::Framed);
+        // A manager that announces no frame widths (i3) leaves Qt to read them off the window
+        // tree, where they stand as soon as the frame does.
+        if (!ManagerSupports(connection_, frameExtents_))
+          tell(reparent->window, Framing::FrameResized);
         break;
       }
       case XCB_PROPERTY_NOTIFY: {
@@ -152,6 +166,7 @@ class FramingWatch final : public QAbstractNativeEventFilter {
 
   QPointer<QCoreApplication> installedOn_;
   std::vector<Watched> watched_;
+  xcb_connection_t* connection_ = nullptr;
   xcb_window_t root_ = XCB_WINDOW_NONE;
   xcb_atom_t frameExtents_ = XCB_ATOM_NONE;
 };
