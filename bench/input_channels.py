@@ -201,9 +201,12 @@ def deliver(pid, app, control, channel, path, selection):
     node = control.node
     # The keyboard reaches a field through its window; the bus hands it the focus.
     title = X_TITLES.get(control.window, control.window)
-    frame = xdotool("search", "--onlyvisible", "--pid", str(pid), "--name", f"^{title}$")
-    if frame:
-        xdotool("windowactivate", "--sync", frame[0])
+    # xdotool's name search also finds a window that merely holds a child of that name.
+    frames = [w for w in xdotool("search", "--onlyvisible", "--pid", str(pid), "--name", f"^{title}$")
+              if subprocess.run(["xdotool", "getwindowname", w], capture_output=True,
+                                text=True).stdout.rstrip("\n") == title]
+    if frames:
+        xdotool("windowactivate", "--sync", frames[0])
     if channel != "middle click":
         Atspi.Component.grab_focus(node)
         time.sleep(0.05)
