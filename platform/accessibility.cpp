@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
-#include <QFrame>
 #include <QHash>
 #include <QLineEdit>
 #include <QPointer>
@@ -14,10 +13,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
-#include "platform/combo_box.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/in_sight.h"
 
 namespace platform {
 
@@ -26,24 +24,43 @@ namespace {
 constexpr const char* kWindowRoleProperty = "zerniksWindowRole";
 constexpr const char* kAnnouncePendingProperty = "zerniksAnnouncePending";
 constexpr const char* kToggleProperty = "zerniksToggleOn";
+constexpr const char* kControlRoleProperty = "zerniksControlRole";
+constexpr const char* kInSightProperty = "zerniksInSight";
+
+// What the controls told of themselves beyond a property: their typing rules and what to do
+// when a reader first asks for them. Entries go with their object.
+struct Told {
+  TypedEdit asTyped;
+  std::function<void()> prepare;
+};
+QHash<const QObject*, Told>& TellingsOf() {
+  static QHash<const QObject*, Told> table;
+  return table;
+}
+Told& TellingOf(QObject* control) {
+  if (!TellingsOf().contains(control))
+    QObject::connect(control, &QObject::destroyed,
+                     [](QObject* gone) { TellingsOf().remove(gone); });
+  return TellingsOf()[control];
+}
 
 // Who labels whom, both ways. Entries go with their object.
-QHash<const QObject*, QList<QPointer<QWidget>>>& labelsOf() {
+QHash<const QObject*, QList<QPointer<QWidget>>>& LabelsOf() {
   static QHash<const QObject*, QList<QPointer<QWidget>>> table;
   return table;
 }
-QHash<const QObject*, QList<QPointer<QWidget>>>& labelledBy() {
+QHash<const QObject*, QList<QPointer<QWidget>>>& LabelledBy() {
   static QHash<const QObject*, QList<QPointer<QWidget>>> table;
   return table;
 }
 
-void link(QHash<const QObject*, QList<QPointer<QWidget>>>& table, QWidget* from, QWidget* to) {
+void Link(QHash<const QObject*, QList<QPointer<QWidget>>>& table, QWidget* from, QWidget* to) {
   if (!table.contains(from))
     QObject::connect(from, &QObject::destroyed, [&table](QObject* gone) { table.remove(gone); });
   table[from].append(to);
 }
 
-QList<QWidget*> linked(const QHash<const QObject*, QList<QPointer<QWidget>>>& table,
+QList<QWidget*> Linked(const QHash<const QObject*, QList<QPointer<QWidget>>>& table,
                        const QObject* from) {
   QList<QWidget*> widgets;
   for (const QPointer<QWidget>& widget : table.value(from))
@@ -51,13 +68,13 @@ QList<QWidget*> linked(const QHash<const QObject*, QList<QPointer<QWidget>>>& ta
   return widgets;
 }
 
-QString shownText(const QWidget* widget) {
+QString ShownText(const QWidget* widget) {
   if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
   if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
   return {};
 }
 
-bool showsText(const QWidget* widget) {
+bool ShowsText(const QWidget* widget) {
   return qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget);
 }
 
@@ -68,11 +85,6 @@ bool TakesTyping(const QWidget* control) {
   if (const auto* field = qobject_cast<const QLineEdit*>(control)) return !field->isReadOnly();
   if (const auto* text = qobject_cast<const QTextEdit*>(control)) return !text->isReadOnly();
   return true;
-}
-
-ComboBox* ComboBoxOf(const QWidget* field) {
-  auto* box = qobject_cast<ComboBox*>(field->parentWidget());
-  return box && box->lineEdit() == field ? box : nullptr;
 }
 
 // Puts `text` in place of the field's characters from `from` to `to` (the end where `to` is
@@ -86,15 +98,17 @@ void PasteOver(QLineEdit* field, int from, int to, const QString& text) {
   // Cut here as the field would cut it: Qt 6.4's line edit copies a text longer than its room
   // once for every character it keeps, some 50 ms for a megabyte into an empty field.
   const QString kept = text.left(std::max(0, field->maxLength() - (length - (to - from))));
-  if (ComboBox* box = ComboBoxOf(field))
-    box->editAsTyped([&] { field->insert(kept); });
+  const auto insert = [&] { field->insert(kept); };
+  const TypedEdit asTyped = TellingsOf().value(field).asTyped;
+  if (asTyped)
+    asTyped(insert);
   else
-    field->insert(kept);
+    insert();
 }
 
 // A window whose role this layer tells: a form, or a box given a role (the error box).
 bool HasWindowRole(const QWidget* window) {
-  return qobject_cast<const Form*>(window) || window->property(kWindowRoleProperty).isValid();
+  return window->property(kWindowRoleProperty).isValid();
 }
 
 // Stands in front of the interface Qt made for a widget of our windows and hands everything
@@ -141,8 +155,8 @@ class AccessibleControl : public QAccessibleInterface,
       // A combo box's own field goes by the box's label.
       const auto* box = qobject_cast<const QComboBox*>(widget_->parentWidget());
       const QObject* named = box && box->lineEdit() == widget_ ? box : widget_.data();
-      const QList<QWidget*> labels = linked(labelledBy(), named);
-      if (!labels.isEmpty()) return shownText(labels.front());
+      const QList<QWidget*> labels = Linked(LabelledBy(), named);
+      if (!labels.isEmpty()) return ShownText(labels.front());
     }
     return qt_->text(t);
   }
@@ -161,8 +175,10 @@ class AccessibleControl : public QAccessibleInterface,
       }
     }
     if (widget_->property(kToggleProperty).isValid()) return QAccessible::CheckBox;
-    if (const auto* bevel = qobject_cast<Bevel*>(widget_))
-      return bevel->frameShape() == QFrame::HLine ? QAccessible::Separator : QAccessible::Grouping;
+    if (const QVariant told = widget_->property(kControlRoleProperty); told.isValid())
+      return static_cast<ControlRole>(told.toInt()) == ControlRole::Separator
+                 ? QAccessible::Separator
+                 : QAccessible::Grouping;
     return qt_->role();
   }
 
@@ -173,7 +189,7 @@ class AccessibleControl : public QAccessibleInterface,
       state.checkable = true;
       state.checked = toggle.toBool();
     }
-    if (!IsInView(widget_)) {
+    if (!InSight(widget_)) {
       state.invisible = true;
       state.offscreen = true;
     }
@@ -194,10 +210,10 @@ class AccessibleControl : public QAccessibleInterface,
       found.append(relation);
     }
     if (match & QAccessible::Label)
-      for (QWidget* label : linked(labelledBy(), widget_))
+      for (QWidget* label : Linked(LabelledBy(), widget_))
         found.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
     if (match & QAccessible::Labelled)
-      for (QWidget* control : linked(labelsOf(), widget_))
+      for (QWidget* control : Linked(LabelsOf(), widget_))
         found.append({QAccessible::queryAccessibleInterface(control), QAccessible::Labelled});
     return found;
   }
@@ -205,7 +221,7 @@ class AccessibleControl : public QAccessibleInterface,
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ActionInterface && qobject_cast<QAbstractButton*>(widget_))
       return static_cast<QAccessibleActionInterface*>(this);
-    if (type == QAccessible::TextInterface && (showsText(widget_) || fieldText()))
+    if (type == QAccessible::TextInterface && (ShowsText(widget_) || fieldText()))
       return static_cast<QAccessibleTextInterface*>(this);
     if (type == QAccessible::EditableTextInterface && qt_->editableTextInterface())
       return static_cast<QAccessibleEditableTextInterface*>(this);
@@ -266,7 +282,7 @@ class AccessibleControl : public QAccessibleInterface,
   QString text(int startOffset, int endOffset) const override {
     if (const QAccessibleTextInterface* field = fieldText())
       return field->text(startOffset, endOffset);
-    return shownText(widget_).mid(startOffset, endOffset - startOffset);
+    return ShownText(widget_).mid(startOffset, endOffset - startOffset);
   }
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                            int* endOffset) const override {
@@ -288,7 +304,7 @@ class AccessibleControl : public QAccessibleInterface,
   }
   int characterCount() const override {
     if (const QAccessibleTextInterface* field = fieldText()) return field->characterCount();
-    return static_cast<int>(shownText(widget_).size());
+    return static_cast<int>(ShownText(widget_).size());
   }
   QRect characterRect(int offset) const override {
     if (const QAccessibleTextInterface* field = fieldText()) return field->characterRect(offset);
@@ -453,24 +469,24 @@ class StatusLine : public QAccessibleInterface {
   Notice* notice_ = nullptr;
 };
 
-QHash<const QObject*, StatusLine*>& statusLines() {
+QHash<const QObject*, StatusLine*>& StatusLines() {
   static QHash<const QObject*, StatusLine*> lines;
   return lines;
 }
 
-StatusLine* statusLineOf(QWidget* window) {
-  StatusLine*& line = statusLines()[window];
+StatusLine* StatusLineOf(QWidget* window) {
+  StatusLine*& line = StatusLines()[window];
   if (line == nullptr) {
     line = new StatusLine(window);
     line->registerWith(window);
     QObject::connect(window, &QObject::destroyed,
-                     [](QObject* gone) { statusLines().remove(gone); });
+                     [](QObject* gone) { StatusLines().remove(gone); });
   }
   return line;
 }
 
 QAccessibleInterface* AccessibleControl::statusLine() const {
-  return widget_->isWindow() ? statusLines().value(widget_) : nullptr;
+  return widget_->isWindow() ? StatusLines().value(widget_) : nullptr;
 }
 
 // Every accessibility event of the program passes here on its way to the bus.
@@ -482,33 +498,33 @@ QAccessibleInterface* AccessibleControl::statusLine() const {
 // that the control has the focus.
 //
 // A notification window is announced once its request has written everything it shows
-// (announce()), not as Qt shows it, when its text may still be the previous one.
-QPointer<QObject>& focusAnnounced() {
+// (AnnounceNotification()), not as Qt shows it, when its text may still be the previous one.
+QPointer<QObject>& FocusAnnounced() {
   static QPointer<QObject> object;
   return object;
 }
 
-bool sameControl(const QWidget* widget, const QObject* announced) {
+bool SameControl(const QWidget* widget, const QObject* announced) {
   if (announced == nullptr) return false;
   if (widget == announced) return true;
   // A combo box and its own field are one control.
   return widget->parent() == announced || announced->parent() == widget;
 }
 
-bool isFocusSideEffect(const QAccessibleEvent* event) {
+bool IsFocusSideEffect(const QAccessibleEvent* event) {
   if (event->type() != QAccessible::TextSelectionChanged &&
       event->type() != QAccessible::TextCaretMoved)
     return false;
   QObject* object = event->object();
   if (object == nullptr || !object->isWidgetType()) return false;
   const auto* widget = static_cast<const QWidget*>(object);
-  return !widget->hasFocus() || !sameControl(widget, focusAnnounced());
+  return !widget->hasFocus() || !SameControl(widget, FocusAnnounced());
 }
 
 bool forwardingOwnEvent = false;
 
 // The window that had the focus when a reader was last told where it is.
-QPointer<QWidget>& focusWindow() {
+QPointer<QWidget>& FocusWindow() {
   static QPointer<QWidget> window;
   return window;
 }
@@ -518,7 +534,7 @@ QPointer<QWidget>& focusWindow() {
 // takes to focus the report window: a reader would speak the main window's field in between.
 constexpr std::chrono::milliseconds kFocusSettles{150};
 
-void announceFocusOnceSettled(QWidget* widget) {
+void AnnounceFocusOnceSettled(QWidget* widget) {
   QTimer::singleShot(kFocusSettles, widget, [widget] {
     if (!widget->hasFocus()) return;
     const QScopedValueRollback own(forwardingOwnEvent, true);
@@ -527,44 +543,46 @@ void announceFocusOnceSettled(QWidget* widget) {
   });
 }
 
-void filterUpdate(QAccessibleEvent* event);
+void FilterUpdate(QAccessibleEvent* event);
 
-void forward(QAccessibleEvent* event) {
+void Forward(QAccessibleEvent* event) {
   QAccessible::installUpdateHandler(nullptr);
   QAccessible::updateAccessibility(event);
-  QAccessible::installUpdateHandler(&filterUpdate);
+  QAccessible::installUpdateHandler(&FilterUpdate);
 }
 
-void filterUpdate(QAccessibleEvent* event) {
+void FilterUpdate(QAccessibleEvent* event) {
   // Without a reader Qt drops every event; so does this, before it times anything.
   if (!QAccessible::isActive()) return;
   if (event->type() == QAccessible::Focus) {
     QObject* object = event->object();
     auto* widget = object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
-    if (widget && !forwardingOwnEvent && focusWindow() && widget->window() != focusWindow()) {
-      announceFocusOnceSettled(widget);
+    if (widget && !forwardingOwnEvent && FocusWindow() && widget->window() != FocusWindow()) {
+      AnnounceFocusOnceSettled(widget);
       return;
     }
-    focusAnnounced() = object;
-    if (widget) focusWindow() = widget->window();
+    FocusAnnounced() = object;
+    if (widget) FocusWindow() = widget->window();
   }
-  if (isFocusSideEffect(event)) return;
+  if (IsFocusSideEffect(event)) return;
   if (event->type() == QAccessible::ObjectShow && !forwardingOwnEvent) {
-    auto* form = qobject_cast<Form*>(event->object());
-    if (form && form->isWindow() && WindowRoleOf(form) == WindowRole::Notification) return;
+    QObject* object = event->object();
+    auto* window = object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
+    if (window && window->isWindow() && HasWindowRole(window) &&
+        WindowRoleOf(window) == WindowRole::Notification)
+      return;
   }
-  forward(event);
+  Forward(event);
 }
 
 // The object whose interface from Qt is being made, so that this factory steps aside for it.
 QObject* askingQtFor = nullptr;
 
-QAccessibleInterface* accessibleControlFactory(const QString& /*className*/, QObject* object) {
+QAccessibleInterface* AccessibleControlFactory(const QString& /*className*/, QObject* object) {
   if (object == nullptr || object == askingQtFor || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
   // The program's windows, and the dialogs they open (the report question, the error box).
-  if (!qobject_cast<Form*>(widget->window()) && !qobject_cast<QDialog*>(widget->window()))
-    return nullptr;
+  if (!HasWindowRole(widget->window()) && !qobject_cast<QDialog*>(widget->window())) return nullptr;
   // Qt's interface classes are not public; Qt makes its own for the widget here (and keeps
   // it in its cache), and the one returned stands in front of it under the widget's name.
   QAccessibleInterface* qtInterface = nullptr;
@@ -573,11 +591,14 @@ QAccessibleInterface* accessibleControlFactory(const QString& /*className*/, QOb
     qtInterface = QAccessible::queryAccessibleInterface(object);
   }
   if (qtInterface == nullptr) return nullptr;
-  if (auto* box = qobject_cast<ComboBox*>(widget)) box->followListSelection();
+  if (TellingsOf().contains(widget)) {
+    if (const std::function<void()> prepare = std::exchange(TellingOf(widget).prepare, {}))
+      prepare();
+  }
   return new AccessibleControl(widget, qtInterface);
 }
 
-void announce(QWidget* window) {
+void AnnounceNotification(QWidget* window) {
   if (window->property(kAnnouncePendingProperty).toBool()) return;
   window->setProperty(kAnnouncePendingProperty, true);
   // After the handler that showed it or changed its text has written everything it says.
@@ -597,8 +618,8 @@ void announce(QWidget* window) {
 
 void InstallAccessibility() {
   static const bool installed = [] {
-    QAccessible::installFactory(&accessibleControlFactory);
-    QAccessible::installUpdateHandler(&filterUpdate);
+    QAccessible::installFactory(&AccessibleControlFactory);
+    QAccessible::installUpdateHandler(&FilterUpdate);
     return true;
   }();
   (void)installed;
@@ -608,12 +629,24 @@ void LabelControl(QLabel* label, QWidget* control) {
   // Qt reports every new text of a label without a name of its own as a new name; a counter
   // named by its caption would be announced as renamed every second.
   if (qobject_cast<QLabel*>(control)) control->setAccessibleName(label->text());
-  link(labelsOf(), label, control);
-  link(labelledBy(), control, label);
+  Link(LabelsOf(), label, control);
+  Link(LabelledBy(), control, label);
 }
 
 void SetWindowRole(QWidget* window, WindowRole role) {
   window->setProperty(kWindowRoleProperty, static_cast<int>(role));
+}
+
+void SetControlRole(QWidget* control, ControlRole role) {
+  control->setProperty(kControlRoleProperty, static_cast<int>(role));
+}
+
+void SetTypingRules(QLineEdit* field, TypedEdit asTyped) {
+  TellingOf(field).asTyped = std::move(asTyped);
+}
+
+void WhenFirstRead(QWidget* control, std::function<void()> prepare) {
+  TellingOf(control).prepare = std::move(prepare);
 }
 
 WindowRole WindowRoleOf(const QWidget* window) {
@@ -623,14 +656,8 @@ WindowRole WindowRoleOf(const QWidget* window) {
                                                                  : WindowRole::Window;
 }
 
-bool IsInView(const QWidget* control) {
-  const QWidget* window = control->window();
-  if (control == window) return true;
-  return window->rect().intersects(QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
-}
-
 void NotifyWindowShown(QWidget* window) {
-  if (WindowRoleOf(window) == WindowRole::Notification) announce(window);
+  if (WindowRoleOf(window) == WindowRole::Notification) AnnounceNotification(window);
 }
 
 void NotifyLabelChanged(QLabel* label, const QString& oldText) {
@@ -641,17 +668,18 @@ void NotifyLabelChanged(QLabel* label, const QString& oldText) {
   }
   QWidget* window = label->window();
   if (window != label && window->isVisible() && WindowRoleOf(window) == WindowRole::Notification)
-    announce(window);
+    AnnounceNotification(window);
 }
 
-void NotifyWindowResized(QWidget* window, QSize oldSize) {
-  if (!QAccessible::isActive()) return;
-  const QRect before(QPoint(0, 0), oldSize);
-  const QRect now = window->rect();
+void NotifySightChanged(QWidget* window) {
+  // Each control's last state is kept, so a reader hears of every change however it came about.
   for (QWidget* control : window->findChildren<QWidget*>()) {
     if (control->isWindow()) continue;
-    const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
-    if (before.intersects(place) == now.intersects(place)) continue;
+    const bool inSight = InSight(control);
+    const QVariant before = control->property(kInSightProperty);
+    if (before.isValid() && before.toBool() == inSight) continue;
+    control->setProperty(kInSightProperty, inSight);
+    if (!before.isValid() || !QAccessible::isActive()) continue;
     QAccessible::State changed;
     changed.invisible = true;
     changed.offscreen = true;
@@ -662,7 +690,7 @@ void NotifyWindowResized(QWidget* window, QSize oldSize) {
 
 void Announce(QWidget* window, const QString& text) {
   if (!QAccessible::isActive()) return;
-  statusLineOf(window->window())->notice()->say(text);
+  StatusLineOf(window->window())->notice()->say(text);
 }
 
 void SetToggleState(QAbstractButton* button, bool on) {

@@ -17,12 +17,14 @@
 //   and the selection a field gains or loses with the focus is not news of its own;
 // - a notification window is announced once it shows what it was asked to show, and any
 //   window can announce a text through an unseen status line.
-// It changes nothing that the eye, the mouse or the keyboard meet.
+// It changes nothing that the eye, the mouse or the keyboard meet. It knows no control or
+// window class of platform/: each tells it what it needs through the functions below.
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QSize>
+#include <QLineEdit>
 #include <QWidget>
+#include <functional>
 
 namespace platform {
 
@@ -41,19 +43,30 @@ enum class WindowRole {
   Notification,
   Alert,  // a box that tells of an error and waits for OK, as Qt's message boxes are
 };
-// Forms report a window, or a notification when they have no frame, unless told otherwise.
+// A window given a role is one of the program's: this layer stands in front of Qt's
+// interfaces for it and everything in it. Forms give theirs as they are made.
 void SetWindowRole(QWidget* window, WindowRole role);
 WindowRole WindowRoleOf(const QWidget* window);
 
-// Whether a control lies at least partly inside its window's client area.
-bool IsInView(const QWidget* control);
+// What a frame is to a reader: a panel that groups the controls on it, or a separator line.
+enum class ControlRole { Panel, Separator };
+void SetControlRole(QWidget* control, ControlRole role);
+
+// A reader's edits of `field` run inside `asTyped`, which applies the rules its control types
+// by (the combo box's completion and typed limit) around the edit it is handed.
+using TypedEdit = std::function<void(const std::function<void()>& edit)>;
+void SetTypingRules(QLineEdit* field, TypedEdit asTyped);
+
+// Runs `prepare` once, when a reader first asks for the control: work a reader needs that
+// would cost every start-up (a combo box making its list to follow a reader's choice in it).
+void WhenFirstRead(QWidget* control, std::function<void()> prepare);
 
 // For the forms and labels: a notification is announced when it shows and when its text changes
 // while shown; a named label's new text is an edit of its text, not a new name; controls that came
-// into view or went out of it when the window changed size say so.
+// into sight or went out of it (the window changed size, or cut them off at its edge) say so.
 void NotifyWindowShown(QWidget* window);
 void NotifyLabelChanged(QLabel* label, const QString& oldText);
-void NotifyWindowResized(QWidget* window, QSize oldSize);
+void NotifySightChanged(QWidget* window);
 
 // Has a screen reader speak `text` now, as a window's status line would, without showing
 // anything or moving the focus. Nothing when no reader listens.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/accessibility.h"
 #include "platform/control_setup.h"
 #include "platform/undo_bound.h"
 
@@ -100,6 +101,10 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, QRect geometry, const Q
   // Qt's own only to throw them away.
   setLineEdit(new ComboLineEdit(this));
   BoundUndo(lineEdit());
+  // A screen reader's text goes in as a keystroke; choosing in the list as it does is followed
+  // only once a reader is there, since following makes the list.
+  SetTypingRules(lineEdit(), [this](const std::function<void()>& edit) { editAsTyped(edit); });
+  WhenFirstRead(this, [this] { followListSelection(); });
   setInsertPolicy(QComboBox::NoInsert);
   QStringList list = items;
   if (order == ItemOrder::Sorted)

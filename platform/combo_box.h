@@ -33,11 +33,6 @@ class ComboBox : public QComboBox {
   QString text() const { return currentText(); }
   void setText(const QString& text);
 
-  // Makes an item selected in the shut list through the accessibility bus the chosen one.
-  // The accessibility layer asks for it when a reader first meets the box; it builds the
-  // list, which a box otherwise builds only when it first opens.
-  void followListSelection();
-
   // At most this many characters may be typed when the text begins no item.
   static constexpr int kTypedLimit = 5;
 
@@ -66,6 +61,10 @@ class ComboBox : public QComboBox {
   void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
+  // Makes an item selected in the shut list through the accessibility bus the chosen one.
+  // It runs when a reader first meets the box; it builds the list, which a box otherwise
+  // builds only when it first opens.
+  void followListSelection();
   // A keystroke may change the text twice (typed text, then its completion); the change
   // is reported once, when the outermost keystroke ends.
   void beginKeystroke();

@@ -63,6 +63,7 @@ Bevel::Bevel(QWidget* parent, const QString& name, QRect geometry, BevelShape sh
       break;
   }
   setLineWidth(1);
+  SetControlRole(this, shape == BevelShape::Line ? ControlRole::Separator : ControlRole::Panel);
   lower();  // under every control, whenever it was created
   KeepMouseMoves(this, true);
 }

@@ -44,6 +44,7 @@ Form::Form(Frame frame, const QString& caption, QSize clientSize, QPoint positio
   setFont(PalatinoFont({.pixelSize = 11}));
   // And every colour, so that a desktop's dark scheme leaves the windows as they were designed.
   setPalette(DesignedPalette());
+  SetWindowRole(this, frame == Frame::None ? WindowRole::Notification : WindowRole::Window);
   setFixedSize(clientSize);
   placeAt(position);
   setMouseTracking(true);
@@ -152,6 +153,7 @@ void Form::applyAskedGeometry() {
   if (askedOuterWidth_ && frame_ != Frame::None) {
     uncoveredBorder_ = UncoveredBorderWidth(f);
     CutControlsAt(*this, clientInSight().width());
+    NotifySightChanged(this);
   }
   const bool widthsCurrent = frameWidthsCurrent();
   if (widthsCurrent && !f.isNull()) knownFrame_ = f;
@@ -192,12 +194,6 @@ bool Form::frameWidthsCurrent() const {
       return frame_ == Frame::None;
   }
   return true;
-}
-
-bool Form::inView(const QWidget* control) const {
-  if (!control->isVisibleTo(this)) return false;
-  const QRect area(control->mapTo(this, QPoint(0, 0)), control->size());
-  return clientInSight().intersects(area);
 }
 
 void Form::showOrRaise() {
@@ -280,7 +276,7 @@ QRect Form::clientInSight() const {
 void Form::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (uncoveredBorder_ > 0) CutControlsAt(*this, clientInSight().width());
-  NotifyWindowResized(this, event->oldSize());
+  NotifySightChanged(this);
 }
 
 void Form::changeEvent(QEvent* event) {

@@ -59,10 +59,6 @@ class Form : public QWidget {
 
   bool isMain() const { return isMain_; }
 
-  // Whether a control of this form is shown and lies at least partly inside the client area
-  // that is in sight; the main window's settings panel does not while it is slid shut.
-  bool inView(const QWidget* control) const;
-
  signals:
   // Client coordinates; outside the client area while a left press on the bare area holds the
   // pointer.

@@ -16,6 +16,7 @@
 #include "engine/text_conversion.h"
 #include "platform/accessibility.h"
 #include "platform/dialogs.h"
+#include "platform/in_sight.h"
 #include "platform/shortcuts.h"
 #include "platform/style.h"
 #include "platform/wiring.h"
@@ -208,7 +209,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 bool TForm1::fieldSelectionInView() const {
   const auto* field = qobject_cast<const QLineEdit*>(focusWidget());
-  return field && field->hasSelectedText() && inView(field);
+  return field && field->hasSelectedText() && platform::InSight(field);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
