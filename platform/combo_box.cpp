@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/accessibility.h"
+#include "platform/common_ends.h"
 #include "platform/control_setup.h"
 #include "platform/undo_bound.h"
 
@@ -44,14 +45,8 @@ Insertion InsertionBetween(QStringView before, qsizetype replacedFrom, qsizetype
   const QStringView tail = before.mid(replacedFrom + replacedLength);
   if (after.size() >= head.size() + tail.size() && after.startsWith(head) && after.endsWith(tail))
     return {.from = head.size(), .length = after.size() - head.size() - tail.size()};
-  const qsizetype shorter = std::min(before.size(), after.size());
-  qsizetype same = 0;
-  while (same < shorter && before[same] == after[same]) ++same;
-  qsizetype sameAtEnd = 0;
-  while (sameAtEnd < shorter - same &&
-         before[before.size() - 1 - sameAtEnd] == after[after.size() - 1 - sameAtEnd])
-    ++sameAtEnd;
-  return {.from = same, .length = after.size() - same - sameAtEnd};
+  const CommonEnds ends = CommonEndsOf(before, after);
+  return {.from = ends.start, .length = after.size() - ends.start - ends.end};
 }
 
 }  // namespace

@@ -2,20 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/common_ends.h"
+
 namespace platform {
 
 namespace {
 
 // How many characters an edit from `before` to `after` put in and took out.
 qsizetype ChangedCharacters(QStringView before, QStringView after) {
-  const qsizetype shorter = std::min(before.size(), after.size());
-  qsizetype same = 0;
-  while (same < shorter && before[same] == after[same]) ++same;
-  qsizetype sameAtEnd = 0;
-  while (sameAtEnd < shorter - same &&
-         before[before.size() - 1 - sameAtEnd] == after[after.size() - 1 - sameAtEnd])
-    ++sameAtEnd;
-  return before.size() + after.size() - 2 * (same + sameAtEnd);
+  const CommonEnds ends = CommonEndsOf(before, after);
+  return before.size() + after.size() - 2 * (ends.start + ends.end);
 }
 
 // Writing the same text empties Qt's undo history and changes nothing else that shows, once

@@ -236,6 +236,7 @@ void TForm1::showDisplayMenu(QWidget* control, QPoint at) {
       menu.addAction(QCoreApplication::translate("QLineEdit", "&Copy") + u'\t' +
                      QKeySequence(Qt::CTRL | Qt::Key_C).toString(QKeySequence::NativeText));
   copy->setEnabled(!Label2->text().isEmpty());
+  // The menu runs inside this handler, which came through the guard, so the copy does too.
   connect(copy, &QAction::triggered, this, [this] { copyShownNumber(); });
   menu.exec(control->mapToGlobal(at));
 }

@@ -132,14 +132,7 @@ TEST_F(DarkSchemeTest, EveryWindowShowsItsDesignedColoursAndQtsDialogsTheSchemes
   ASSERT_TRUE(waitUntil([&] { return reader().text(kDigits) == "3"; }, 3s));
   desktop().click(mainWindow(), main_window::kGenerate);
   std::optional<WindowId> viewerWindow;
-  ASSERT_TRUE(waitUntil(
-      [&] {
-        desktop().click(mainWindow(), main_window::kHistory);
-        viewerWindow = waitForWindow(title::kViewer, 200ms);
-        return viewerWindow.has_value();
-      },
-      8s))
-      << "History never showed the viewer";
+  ASSERT_NO_FATAL_FAILURE(openViewer(viewerWindow));
   expectColours(*viewerWindow, "viewer",
                 {{"background", {291, 100, 3, 20}, kFace, Expect::Fills},
                  {"green label", viewer::kValueLabel, kGreen, Expect::Shows},

@@ -34,14 +34,7 @@ TEST_F(ProgramTest, ViewerOpensBelowTheMainWindowAndStepsThroughTheFirstNumbers)
 
   // History stays disabled, and ignores the click, until the first number is accepted.
   std::optional<WindowId> viewerWindow;
-  ASSERT_TRUE(waitUntil(
-      [&] {
-        desktop().click(mainWindow(), main_window::kHistory);
-        viewerWindow = waitForWindow(title::kViewer, 200ms);
-        return viewerWindow.has_value();
-      },
-      8s))
-      << "History never showed \"" << title::kViewer << "\"";
+  ASSERT_NO_FATAL_FAILURE(openViewer(viewerWindow));
 
   // The frame stands right below the main window's frame.
   const Geometry main = mainGeometry();

@@ -139,6 +139,17 @@ void ProgramTest::openSettingsPanel() {
       << "the window is still " << mainGeometry().width << " px wide";
 }
 
+void ProgramTest::openViewer(std::optional<WindowId>& viewer) {
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        desktop_->click(main_, main_window::kHistory);
+        viewer = waitForWindow(title::kViewer, 200ms);
+        return viewer.has_value();
+      },
+      8s))
+      << "History never showed \"" << title::kViewer << "\"";
+}
+
 void ProgramTest::openReport(std::optional<WindowId>& question, std::optional<WindowId>& report) {
   desktop_->click(main_, main_window::kReport);
   question = waitForWindow(title::kReportQuestion);

@@ -68,6 +68,9 @@ class ProgramTest : public ::testing::Test {
 
   // Options, then wait until the slide has ended with the panel in view.
   void openSettingsPanel();
+  // History, pressed until the first number makes it work (it ignores presses while
+  // disabled); the viewer window it shows.
+  void openViewer(std::optional<WindowId>& viewer);
   // Report, then OK on the question it asks; the question and the report window it shows.
   void openReport(std::optional<WindowId>& question, std::optional<WindowId>& report);
 
