@@ -46,7 +46,8 @@ def window(app, name):
     for candidate in children(app):
         if candidate.get_name() == name:
             return candidate
-    return None
+    # Builds before the tasks window was named after its button gave it its empty caption.
+    return window(app, "") if name == TASKS else None
 
 
 def find(root, role, name, in_combo):
