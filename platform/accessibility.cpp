@@ -672,6 +672,9 @@ void NotifyLabelChanged(QLabel* label, const QString& oldText) {
 }
 
 void NotifySightChanged(QWidget* window) {
+  // Without a reader nothing is kept: a slide resizes the window twice a beat. A reader that
+  // comes later reads each state as it is; from then on every change is told.
+  if (!QAccessible::isActive()) return;
   // Each control's last state is kept, so a reader hears of every change however it came about.
   for (QWidget* control : window->findChildren<QWidget*>()) {
     if (control->isWindow()) continue;
@@ -679,7 +682,7 @@ void NotifySightChanged(QWidget* window) {
     const QVariant before = control->property(kInSightProperty);
     if (before.isValid() && before.toBool() == inSight) continue;
     control->setProperty(kInSightProperty, inSight);
-    if (!before.isValid() || !QAccessible::isActive()) continue;
+    if (!before.isValid()) continue;
     QAccessible::State changed;
     changed.invisible = true;
     changed.offscreen = true;
