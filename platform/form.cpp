@@ -87,6 +87,11 @@ int Form::top() const {
   return placePending_ ? placeOnScreen().y() : geometry().y() - frame().top();
 }
 int Form::outerWidth() const {
+  // Only the program sizes its windows, so the width it asked for is the width. Reading it
+  // back from the window instead could read one a step behind: the window manager confirms
+  // each resize later, and under load a confirmation of the first of a slide's two 1 px steps
+  // can arrive after the second was asked; a step lost so turns 555 into 554.
+  if (askedOuterWidth_) return *askedOuterWidth_;
   const QMargins f = frame();
   return width() + f.left() + f.right();
 }
