@@ -651,9 +651,8 @@ void WhenFirstRead(QWidget* control, std::function<void()> prepare) {
 
 WindowRole WindowRoleOf(const QWidget* window) {
   const QVariant role = window->property(kWindowRoleProperty);
-  if (role.isValid()) return static_cast<WindowRole>(role.toInt());
-  return window->windowFlags().testFlag(Qt::FramelessWindowHint) ? WindowRole::Notification
-                                                                 : WindowRole::Window;
+  // Forms give their role as they are made; any other window is an ordinary one.
+  return role.isValid() ? static_cast<WindowRole>(role.toInt()) : WindowRole::Window;
 }
 
 void NotifyWindowShown(QWidget* window) {
