@@ -1,8 +1,11 @@
 #pragma once
 // Keyboard shortcuts that no window shows. A button's keys click it: the handler its mouse
 // click runs, through the same guard, and nothing while the button is disabled. The keys are
-// named in the button's accessible description, so a screen reader tells them. Keys are
-// active while their window is. Windows reach these through Wiring (platform/wiring.h).
+// named in the button's accessible description, so a screen reader tells them. Keys act on
+// the presses that reach their window, as typed keys do: after a screen reader's key listener
+// has let them through, so the reader keeps its own keys, and in the order they were pressed.
+// They are not QShortcuts, which act before the listener hears of the key. Windows reach these
+// through Wiring (platform/wiring.h).
 
 #include <QAbstractButton>
 #include <QKeySequence>
