@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
@@ -24,6 +25,7 @@ namespace {
 constexpr const char* kWindowRoleProperty = "zerniksWindowRole";
 constexpr const char* kAnnouncePendingProperty = "zerniksAnnouncePending";
 constexpr const char* kToggleProperty = "zerniksToggleOn";
+constexpr const char* kExpandedProperty = "zerniksExpanded";
 constexpr const char* kControlRoleProperty = "zerniksControlRole";
 constexpr const char* kInSightProperty = "zerniksInSight";
 
@@ -104,6 +106,13 @@ void PasteOver(QLineEdit* field, int from, int to, const QString& text) {
     asTyped(insert);
   else
     insert();
+}
+
+// What a reader is told is showing: what is in sight, and the control that holds the focus even
+// where it lies out of sight (the settings panel while shut). A reader speaks nothing of a
+// control that is not showing, and the keyboard works in that one.
+bool ShowingToReader(const QWidget* control) {
+  return InSight(control) || control->hasFocus();
 }
 
 // A window whose role this layer tells: a form, or a box given a role (the error box).
@@ -189,7 +198,12 @@ class AccessibleControl : public QAccessibleInterface,
       state.checkable = true;
       state.checked = toggle.toBool();
     }
-    if (!InSight(widget_)) {
+    if (const QVariant expanded = widget_->property(kExpandedProperty); expanded.isValid()) {
+      state.expandable = true;
+      state.expanded = expanded.toBool();
+      state.collapsed = !expanded.toBool();
+    }
+    if (!ShowingToReader(widget_)) {
       state.invisible = true;
       state.offscreen = true;
     }
@@ -620,6 +634,11 @@ void InstallAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(&AccessibleControlFactory);
     QAccessible::installUpdateHandler(&FilterUpdate);
+    // The focus makes a control out of sight showing to a reader, and leaving takes it away.
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
+      if (old) NotifySightChanged(old->window());
+      if (now && (!old || now->window() != old->window())) NotifySightChanged(now->window());
+    });
     return true;
   }();
   (void)installed;
@@ -677,15 +696,14 @@ void NotifySightChanged(QWidget* window) {
   // Each control's last state is kept, so a reader hears of every change however it came about.
   for (QWidget* control : window->findChildren<QWidget*>()) {
     if (control->isWindow()) continue;
-    const bool inSight = InSight(control);
+    const bool showing = ShowingToReader(control);
     const QVariant before = control->property(kInSightProperty);
-    if (before.isValid() && before.toBool() == inSight) continue;
-    control->setProperty(kInSightProperty, inSight);
+    if (before.isValid() && before.toBool() == showing) continue;
+    control->setProperty(kInSightProperty, showing);
     if (!before.isValid()) continue;
-    QAccessible::State changed;
-    changed.invisible = true;
-    changed.offscreen = true;
-    QAccessibleStateChangeEvent event(control, changed);
+    // Qt's bridge passes on a change of "showing" only as a show or hide event; a reader keeps
+    // the state it first read until it hears one.
+    QAccessibleEvent event(control, showing ? QAccessible::ObjectShow : QAccessible::ObjectHide);
     QAccessible::updateAccessibility(&event);
   }
 }
@@ -704,6 +722,18 @@ void SetToggleState(QAbstractButton* button, bool on) {
   changed.checked = true;
   QAccessibleStateChangeEvent event(button, changed);
   QAccessible::updateAccessibility(&event);
+}
+
+void SetExpandState(QAbstractButton* button, Expanded state) {
+  // Qt's bridge passes no change of this state on to a reader; the window announces the change,
+  // and a reader asking the button reads the state as it is.
+  button->setProperty(kExpandedProperty, state == Expanded::Open);
+}
+
+void HoldFocusInWindow(QWidget* control) {
+  // Qt gives an activated window's focus to its first control that takes it from Tab; there is
+  // no other, so Tab leaves it where it is.
+  control->setFocusPolicy(Qt::TabFocus);
 }
 
 }  // namespace platform

@@ -16,7 +16,9 @@
 // - a field's text reads whole, a label's characters have their places (for flat review),
 //   and the selection a field gains or loses with the focus is not news of its own;
 // - a notification window is announced once it shows what it was asked to show, and any
-//   window can announce a text through an unseen status line.
+//   window can announce a text through an unseen status line;
+// - a control that comes into sight or goes out of it says so, and a window without a control
+//   that takes the focus holds it itself, so that a reader can name it.
 // It changes nothing that the eye, the mouse or the keyboard meet. It knows no control or
 // window class of platform/: each tells it what it needs through the functions below.
 
@@ -75,5 +77,16 @@ void Announce(QWidget* window, const QString& text);
 // A button that switches something on and off tells a reader which it is, although it does
 // not look pressed: it reports itself checkable, checked while on, and says when that changes.
 void SetToggleState(QAbstractButton* button, bool on);
+
+// A button that opens and shuts a part of its window (a panel that slides into view) reports
+// itself expandable, and expanded while that part is open.
+enum class Expanded { Shut, Open };
+void SetExpandState(QAbstractButton* button, Expanded state);
+
+// In a window where no control takes the focus (the report, About), `control` holds it: a reader
+// names the window that the focused object lies in (Orca looks among its parents, not at the
+// object itself) and reads the object for Where Am I. Nothing of it shows: a label draws no
+// focus frame, and Tab has nowhere else to go.
+void HoldFocusInWindow(QWidget* control);
 
 }  // namespace platform

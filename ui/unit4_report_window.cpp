@@ -15,7 +15,11 @@ TForm4::TForm4(platform::ErrorGuard& guard)
       new platform::Label(this, "Label1", platform::FixedSize{.geometry = {8, 8, 305, 105}},
                           QString(), {.font = platform::FontSpec{.pixelSize = 15, .bold = true}});
   SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", {160, 120, 153, 33}, "OK");
-  // The window holds no field, so Enter may press OK as Esc does.
+  // Nothing here takes the focus; the report text holds it, so a reader can name the window
+  // and read the report.
+  platform::HoldFocusInWindow(Label1);
+  // The window holds no field, so Enter may press OK as Esc does. Keypad Enter reaches it only
+  // when a screen reader leaves it (Orca's desktop layout keeps it for Where Am I).
   platform::Wiring(guard, this)
       .onClick(SpeedButton1, &TForm4::SpeedButton1Click,
                {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter});

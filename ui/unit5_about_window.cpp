@@ -40,7 +40,11 @@ TForm5::TForm5(platform::ErrorGuard& guard)
   // Orca reads a dialog's labels of three words or more only (shorter ones it takes for a
   // control's caption), so the program's name is heard with the version line that follows it.
   Label4->setAccessibleName(Label3->text() + u' ' + Label4->text());
-  // The window holds no field, so Enter may press OK as Esc does.
+  // Nothing here takes the focus; the name and version hold it, so a reader can name the
+  // window and read it.
+  platform::HoldFocusInWindow(Label4);
+  // The window holds no field, so Enter may press OK as Esc does. Keypad Enter reaches it only
+  // when a screen reader leaves it (Orca's desktop layout keeps it for Where Am I).
   platform::Wiring(guard, this)
       .onClick(SpeedButton1, &TForm5::SpeedButton1Click,
                {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter});
