@@ -134,6 +134,8 @@ void TForm1::buildControls() {
   platform::LabelControl(Label3, Edit2);
   platform::LabelControl(Label1, Edit1);
   platform::LabelControl(Label4, ComboBox1);
+  // Options opens and shuts the settings panel: a reader can ask it which the panel is.
+  platform::SetExpandState(SpeedButton7, platform::Expanded::Shut);
 }
 
 void TForm1::buildTimers(platform::TimerService& timers) {
@@ -287,7 +289,10 @@ void TForm1::SpeedButton7Click() {
 }
 
 void TForm1::SpeedButton8Click() {
+  superRndWarned_ = false;
   engine::SuperRnd(context_);
+  // A reader hears the draw as F2 gives the number; a failed draw is told by its warning.
+  if (!superRndWarned_) platform::Announce(this, Edit5->accessibleName() + u' ' + Edit5->text());
 }
 void TForm1::SpeedButton9Click() {
   Form6->showOrRaise();
@@ -305,6 +310,14 @@ void TForm1::ShowCounters(std::int32_t elapsedSeconds, std::int32_t latestSlot) 
   Label9->setText(ui::NumberText(latestSlot));
 }
 
+void TForm1::tellPanelState() {
+  const bool open = state_.OptionsOpen != 0;
+  platform::SetExpandState(SpeedButton7,
+                           open ? platform::Expanded::Open : platform::Expanded::Shut);
+  platform::Announce(
+      this, open ? QStringLiteral("Настройки открыты") : QStringLiteral("Настройки закрыты"));
+}
+
 void TForm1::Timer3Timer() {
   engine::FollowTime(state_);
 }
@@ -316,6 +329,7 @@ void TForm1::vitTimer() {
   if (outerWidth() >= kOpenWidthTest) {
     vit->setEnabled(false);
     state_.OptionsOpen = 1;
+    tellPanelState();
   } else {
     // Two 1-px steps per event, as the original took them, not one step of 2.
     setOuterWidth(outerWidth() + 1);
@@ -327,6 +341,7 @@ void TForm1::vtTimer() {
   if (outerWidth() <= kClosedWidth) {
     vt->setEnabled(false);
     state_.OptionsOpen = 0;
+    tellPanelState();
   } else {
     // Two 1-px steps per event, as on the way out.
     setOuterWidth(outerWidth() - 1);
@@ -383,6 +398,7 @@ void TForm1::ShowDigitsPrompt() {
   Form2->ShowDigitsPrompt(outerGeometry(), Bevel2->width());
 }
 void TForm1::ShowSuperRndWarning() {
+  superRndWarned_ = true;
   Form2->ShowSuperRndWarning();
 }
 

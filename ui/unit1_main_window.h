@@ -110,6 +110,8 @@ class TForm1 : public platform::Form, public engine::MainWindowControls {
   // A screen reader speaks the number in the display (F2).
   void sayShownNumber();
   void showDisplayMenu(QWidget* control, QPoint at);
+  // The settings panel has come to rest open or shut: Options tells it, and a reader hears it.
+  void tellPanelState();
   // Whether the field in focus has text selected that the user can see; then Ctrl+C is its.
   bool fieldSelectionInView() const;
 
@@ -120,6 +122,8 @@ class TForm1 : public platform::Form, public engine::MainWindowControls {
  private:
   engine::GeneratorState& state_;
   engine::EngineContext context_;
+  // Super RND's draw gave nothing and its warning came up (set by ShowSuperRndWarning).
+  bool superRndWarned_ = false;
 };
 
 extern TForm1* Form1;

@@ -14,6 +14,14 @@
 
 TForm3* Form3 = nullptr;
 
+namespace {
+
+// How long the typing in the entry must rest before the slot is said: longer than the gap
+// between the keys of a number typed at once, short enough to follow the typing.
+constexpr int kTypingPauseMs = 600;
+
+}  // namespace
+
 TForm3::TForm3(platform::TimerService& timers, platform::ErrorGuard& guard,
                engine::GeneratorState& state, std::string_view decimalSeparator, int mainLeft)
     : platform::Form(platform::Frame::ToolWindowWithClose, QStringLiteral("Просмотр"),
@@ -76,11 +84,15 @@ TForm3::TForm3(platform::TimerService& timers, platform::ErrorGuard& guard,
 
   Timer1 = new platform::Timer(timers, 1, this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
+  typingPause_ = new platform::Timer(timers, kTypingPauseMs, this);
 
   platform::Wiring wiring(guard, this);
   wiring.onTimer(Timer1, &TForm3::Timer1Timer);
   // Every change of the slot number is checked, also the ones Next, Back and following write.
   wiring.on(Edit1, &platform::Edit::changed, &TForm3::Edit1Change);
+  // A slot number the user types is said once the typing pauses, as a step is, not at every key.
+  wiring.on(Edit1, &platform::Edit::edited, &TForm3::slotTyped);
+  wiring.onTimer(typingPause_, &TForm3::typingPaused);
   // Alt with an arrow steps as a browser's Forward and Back do; Up and Down in the entry
   // field step as in a spin box. Neither is a key the fields type.
   wiring.onClick(SpeedButton1, &TForm3::SpeedButton1Click, {Qt::ALT | Qt::Key_Right});
@@ -133,6 +145,17 @@ void TForm3::ShowSlot(const engine::HistorySlot& slot, std::int32_t latestSlot) 
     platform::Announce(this,
                        QStringLiteral("Номер %1, число %2").arg(Edit1->text(), Edit2->text()));
   }
+}
+
+void TForm3::slotTyped() {
+  stepToAnnounce_ = false;
+  typingPause_->setEnabled(false);  // a new key starts the wait again
+  typingPause_->setEnabled(true);
+}
+
+void TForm3::typingPaused() {
+  typingPause_->setEnabled(false);
+  stepToAnnounce_ = true;  // once the refresh has shown the slot
 }
 
 void TForm3::Edit1Change() {

@@ -58,8 +58,14 @@ class TForm3 : public platform::Form {
  private:
   engine::GeneratorState& state_;
   std::string_view decimalSeparator_;
-  // Next or Back moved the entry; the next showing of a slot says where it went.
+  // The user typed into the entry: the typing pause starts again.
+  void slotTyped();
+  // The typing has paused: the slot typed is said as a step is.
+  void typingPaused();
+
+  // Next, Back or the typing moved the entry; the next showing of a slot says where it went.
   bool stepToAnnounce_ = false;
+  platform::Timer* typingPause_;  // runs from the user's last key in the entry until it is said
 };
 
 extern TForm3* Form3;
