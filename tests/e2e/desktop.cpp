@@ -120,6 +120,12 @@ void Desktop::key(std::string_view keys) const {
   xdotool({"key", std::string(keys)});
 }
 
+void Desktop::keysInARow(const std::vector<std::string>& keys) const {
+  std::vector<std::string> args{"key", "--delay", "10"};
+  args.insert(args.end(), keys.begin(), keys.end());
+  xdotool(args);
+}
+
 void Desktop::focus(WindowId window) const {
   xdotool({"windowfocus", std::to_string(window)});
 }

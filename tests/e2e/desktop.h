@@ -77,6 +77,8 @@ class Desktop {
   void type(std::string_view text) const;
   // xdotool key names, for instance "ctrl+a" or "Return".
   void key(std::string_view keys) const;
+  // Several keys in one go, 10 ms apart: faster than a person types.
+  void keysInARow(const std::vector<std::string>& keys) const;
   void focus(WindowId window) const;
   // Asks the window manager to activate the window, and waits until it has.
   void activate(WindowId window) const;

@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "wait_until.h"
@@ -142,6 +144,11 @@ std::string Listener::heard() const {
 Listener::~Listener() {
   orca_.reset();
   speech_.reset();
+  // ZERNIKS_LISTENER_KEEP keeps Orca's log and what it said, for a look after the test.
+  if (std::getenv("ZERNIKS_LISTENER_KEEP") != nullptr) {
+    std::cerr << "the listener's files are kept in " << dir_ << '\n';
+    return;
+  }
   std::error_code ignored;
   if (!dir_.empty()) fs::remove_all(dir_, ignored);
 }

@@ -1,9 +1,13 @@
 // The windows as a screen reader meets them, through Qt's accessibility interfaces (which the
 // offscreen platform serves as the desktop bus does).
 
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
+#include <functional>
 
 #include "windows_fixture.h"
 
@@ -23,6 +27,32 @@ QStringList LabelsOf(QAccessibleInterface* control) {
   for (const auto& relation : control->relations(QAccessible::Label))
     names.append(relation.first->object()->objectName());
   return names;
+}
+
+// A screen reader on the bus for the test's length: the windows then tell what they would tell
+// one (Qt's offscreen platform has no bus of its own).
+class ReaderListening {
+ public:
+  ReaderListening() { Platform()->setActive(true); }
+  ~ReaderListening() { Platform()->setActive(false); }
+  ReaderListening(const ReaderListening&) = delete;
+  ReaderListening& operator=(const ReaderListening&) = delete;
+
+ private:
+  static QPlatformAccessibility* Platform() {
+    return QGuiApplicationPrivate::platformIntegration()->accessibility();
+  }
+};
+
+// What the window has last announced, as a reader finds it in the window's status line.
+QString Announced(QWidget* window) {
+  QAccessibleInterface* form = Accessible(window);
+  for (int i = 0; i < form->childCount(); ++i) {
+    QAccessibleInterface* child = form->child(i);
+    if (child->role() == QAccessible::StatusBar && child->childCount() == 1)
+      return child->child(0)->text(QAccessible::Name);
+  }
+  return {};
 }
 
 TEST_F(WindowsTest, EveryWindowAndControlHasARoleAndAName) {
@@ -125,8 +155,8 @@ TEST_F(WindowsTest, AFieldsTextIsOneRunAndALabelsCharactersHavePlaces) {
 
 TEST_F(WindowsTest, TheSettingsPanelShowsOnlyWhileTheWindowIsOpenToIt) {
   const auto showing = [](QWidget* control) { return !Accessible(control)->state().invisible; };
-  for (QWidget* control : std::initializer_list<QWidget*>{
-           Form1->Edit1, Form1->Edit2, Form1->ComboBox1, Form1->Label3, Form1->Bevel2}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{Form1->Edit2, Form1->ComboBox1,
+                                                          Form1->Label3, Form1->Bevel2}) {
     SCOPED_TRACE(control->objectName().toStdString());
     EXPECT_FALSE(showing(control)) << "beyond the right edge at start";
   }
@@ -203,6 +233,105 @@ TEST_F(WindowsTest, AMethodSelectedThroughTheListIsChosenAsByTheMouse) {
   bySetting->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
   EXPECT_EQ(Form1->ComboBox1->text(), "По установке");
   EXPECT_EQ(Form1->Edit1->text(), "Вводи !");
+}
+
+// The settings panel is shut at start, yet the keyboard works in it: the control with the focus
+// is showing to a reader, or the reader says nothing of what the keys do there.
+TEST_F(WindowsTest, TheControlWithTheFocusShowsThoughThePanelIsShut) {
+  const ReaderListening reader;
+  const auto showing = [](QWidget* control) { return !Accessible(control)->state().invisible; };
+  QApplication::setActiveWindow(Form1);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1, 20000));
+  Form1->ComboBox1->setFocus();
+  ASSERT_TRUE(Form1->ComboBox1->hasFocus());
+  EXPECT_TRUE(showing(Form1->ComboBox1));
+  EXPECT_TRUE(showing(Form1->ComboBox1->lineEdit())) << "the box's own field reads as the box";
+  EXPECT_FALSE(showing(Form1->Edit2)) << "out of view, and not where the keys go";
+  Form1->Edit2->setFocus();
+  EXPECT_FALSE(showing(Form1->ComboBox1)) << "the focus left it";
+  EXPECT_TRUE(showing(Form1->Edit2));
+}
+
+TEST_F(WindowsTest, OptionsTellsWhetherThePanelIsOpenAndTheSlideEndIsAnnounced) {
+  const ReaderListening reader;
+  QAccessibleInterface* options = Accessible(Form1->SpeedButton7);
+  EXPECT_TRUE(options->state().expandable);
+  EXPECT_FALSE(options->state().expanded);
+  EXPECT_TRUE(options->state().collapsed);
+  click(Form1->SpeedButton7);
+  advance(500);
+  EXPECT_FALSE(options->state().expanded) << "open only once the slide has ended";
+  EXPECT_EQ(Announced(Form1), "");
+  advance(1500);
+  ASSERT_EQ(state.OptionsOpen, 1);
+  EXPECT_TRUE(options->state().expanded);
+  EXPECT_FALSE(options->state().collapsed);
+  EXPECT_EQ(Announced(Form1), "Настройки открыты");
+  click(Form1->SpeedButton7);
+  advance(2000);
+  ASSERT_EQ(state.OptionsOpen, 0);
+  EXPECT_FALSE(options->state().expanded);
+  EXPECT_EQ(Announced(Form1), "Настройки закрыты");
+}
+
+TEST_F(WindowsTest, SuperRndAnnouncesItsDrawAndLeavesAFailureToItsWarning) {
+  const ReaderListening reader;
+  click(Form1->SpeedButton8);
+  ASSERT_EQ(Form1->Edit5->text(), "~$#$#$#$~");
+  EXPECT_EQ(Announced(Form1), "") << "the warning tells of it";
+  startThreeDigits();
+  advance(1000);  // one second, six numbers; slot 3 holds 712
+  ASSERT_EQ(state.History[3].Value, 712);
+  click(Form1->SpeedButton8);
+  ASSERT_NE(Form1->Edit5->text(), "~$#$#$#$~");
+  EXPECT_EQ(Announced(Form1), "Super RND " + Form1->Edit5->text());
+}
+
+TEST_F(WindowsTest, ASlotNumberTypedIsAnnouncedOnceTheTypingPauses) {
+  const ReaderListening reader;
+  startThreeDigits();
+  advance(1000);
+  click(Form1->SpeedButton4);
+  Form3->show();
+  retype(Form3->Edit1, "3");
+  advance(300);
+  EXPECT_EQ(Announced(Form3), "") << "said while the user is still typing";
+  advance(400);
+  EXPECT_EQ(Announced(Form3), "Номер 3, число 712");
+  // Keys 300 ms apart are one number: only the whole is said.
+  retype(Form3->Edit1, "1");
+  advance(300);
+  type(Form3->Edit1, "0");
+  advance(300);
+  EXPECT_EQ(Announced(Form3), "Номер 3, число 712") << "a part of the number was said";
+  advance(400);
+  EXPECT_EQ(Announced(Form3), "Номер 10, число 0") << "beyond the latest: an empty slot";
+}
+
+// Nothing in the report or About takes the focus; a text holds it, so that a reader finds the
+// window and reads it, and Esc and Enter still close it.
+TEST_F(WindowsTest, TheReportAndAboutHoldTheFocusInTheirText) {
+  struct Case {
+    platform::Form* window;
+    QWidget* holder;
+    std::function<void()> show;
+  };
+  const Case cases[] = {
+      {Form4, Form4->Label1, [] { Form4->ShowReport("~ОТЧЕТ~"); }},
+      {Form5, Form5->Label4, [] { Form5->showOrRaise(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window->objectName().toStdString());
+    c.show();
+    QApplication::setActiveWindow(c.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(c.window, 20000));
+    EXPECT_EQ(QApplication::focusWidget(), c.holder);
+    EXPECT_TRUE(Accessible(c.holder)->state().focused);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), c.holder) << "Tab found somewhere else to go";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(c.window->isVisible()) << "Enter no longer closes it";
+  }
 }
 
 }  // namespace
