@@ -635,9 +635,13 @@ void InstallAccessibility() {
     QAccessible::installFactory(&AccessibleControlFactory);
     QAccessible::installUpdateHandler(&FilterUpdate);
     // The focus makes a control out of sight showing to a reader, and leaving takes it away.
+    // Told once the change is done: a widget being destroyed gives up the focus on its way out.
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
-      if (old) NotifySightChanged(old->window());
-      if (now && (!old || now->window() != old->window())) NotifySightChanged(now->window());
+      for (QWidget* window : {old ? old->window() : nullptr, now ? now->window() : nullptr}) {
+        if (window == nullptr) continue;
+        QMetaObject::invokeMethod(
+            window, [window] { NotifySightChanged(window); }, Qt::QueuedConnection);
+      }
     });
     return true;
   }();
