@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QWindow>
+#include <utility>
 
 #include "platform/accessibility.h"
 #include "platform/client_edge.h"
@@ -76,6 +77,9 @@ Form::Form(Frame frame, const QString& caption, QSize clientSize, QPoint positio
 }
 
 QMargins Form::frame() const {
+  // Qt reads a frame's widths off the window tree, and KWin maps a frame 1 x 1 before it sizes
+  // it: read then, a frameless strip 833 wide would have a right border of -832.
+  if (frame_ == Frame::None) return {};
   const QWindow* window = windowHandle();
   return window ? window->frameMargins() : QMargins();
 }
@@ -133,8 +137,7 @@ void Form::placeAt(QPoint outerTopLeft) {
 // once they are known; before, the client area alone, and the frame follows when it is known.
 QPoint Form::placeOnScreen() const {
   const QMargins f = frame();
-  const QSize outer(std::max(width() + f.left() + f.right(), roomForOuterWidth_),
-                    height() + f.top() + f.bottom());
+  const QSize outer(std::max(outerWidth(), roomForOuterWidth_), height() + f.top() + f.bottom());
   const QRect window(place_, outer);
   return PlaceInside(window, AvailableArea(window));
 }
@@ -152,6 +155,7 @@ void Form::holdPlace() {
 // Places the client area inside the frame as far as the frame is known. Once it is known
 // the place is made good and done with, so that a window the user moves stays where it is put.
 void Form::applyAskedGeometry() {
+  if (stepsTogether_ > 0) return;
   const QMargins f = frame();
   if (askedOuterWidth_) setFixedWidth(std::max(0, *askedOuterWidth_ - f.left() - f.right()));
   // The outer width was the original's frame's, and its borders took part of it.
@@ -201,7 +205,35 @@ bool Form::frameWidthsCurrent() const {
   return true;
 }
 
+void Form::endStepsTogether() {
+  if (--stepsTogether_ > 0) return;
+  if (isVisible()) resizeAndPlaceAtOnce();
+  // Hidden, the window takes its geometry with it when it maps: Qt sends it in one request.
+  applyAskedGeometry();
+  if (std::exchange(showAsked_, false)) showOrRaise();
+}
+
+// A shown window's new width and place, in one request. Qt would send a resize and a move
+// apart, and a fixed width that forbids the new one first: the limits open to the new width
+// for the one request, and applyAskedGeometry closes them again on it.
+void Form::resizeAndPlaceAtOnce() {
+  const QMargins f = frame();
+  const int clientWidth =
+      askedOuterWidth_ ? std::max(0, *askedOuterWidth_ - f.left() - f.right()) : width();
+  const bool moves = placePending_ && frameWidthsCurrent();
+  const QPoint client = moves ? placeOnScreen() + QPoint(f.left(), f.top()) : geometry().topLeft();
+  const QRect target(client, QSize(clientWidth, height()));
+  if (target == geometry()) return;
+  setMinimumWidth(std::min(minimumWidth(), clientWidth));
+  setMaximumWidth(std::max(maximumWidth(), clientWidth));
+  setGeometry(target);
+}
+
 void Form::showOrRaise() {
+  if (stepsTogether_ > 0) {
+    showAsked_ = true;
+    return;
+  }
   show();
   raise();
   // A frameless pop-up only informs; it must not take the keyboard from the window in use.

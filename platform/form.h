@@ -57,6 +57,21 @@ class Form : public QWidget {
   // Shows the form, or raises it when it is already shown.
   void showOrRaise();
 
+  // While one lives, the showing, place and width asked of the form are only kept; when it
+  // ends they reach the window system together: the last place and size in one request, then
+  // the showing. Compositors draw every step a window is put through (XWayland's do, between
+  // a map and the moves after it), so a window shown and then placed flashes where it stood.
+  class StepsTogether {
+   public:
+    explicit StepsTogether(Form& form) : form_(form) { ++form_.stepsTogether_; }
+    ~StepsTogether() { form_.endStepsTogether(); }
+    StepsTogether(const StepsTogether&) = delete;
+    StepsTogether& operator=(const StepsTogether&) = delete;
+
+   private:
+    Form& form_;
+  };
+
   bool isMain() const { return isMain_; }
 
  signals:
@@ -84,6 +99,8 @@ class Form : public QWidget {
   QPoint placeOnScreen() const;
   bool frameWidthsCurrent() const;
   void applyAskedGeometry();
+  void endStepsTogether();
+  void resizeAndPlaceAtOnce();
   void holdPlace();
   void writeWindowManagerHints();
   bool reachesFormUnheld(QPoint at) const;
@@ -110,6 +127,8 @@ class Form : public QWidget {
   int roomForOuterWidth_ = 0;
   bool keepsPointer_ = false;  // the left button went down over the bare area
   int uncoveredBorder_ = 0;    // what the frame leaves of the original's borders
+  int stepsTogether_ = 0;      // StepsTogether alive: geometry and showing wait for its end
+  bool showAsked_ = false;     // shown while they waited
 };
 
 }  // namespace platform

@@ -27,7 +27,10 @@ TForm2::TForm2(platform::TimerService& timers)
   platform::Wiring(timers.guard(), this).onTimer(Timer1, &TForm2::Timer1Timer);
 }
 
+// Each request's steps reach the screen together at its end, so the strip maps, or moves
+// while shown, straight to its new place and width.
 void TForm2::ShowDigitsPrompt(QRect mainFrame, int alignWidth) {
+  const StepsTogether together(*this);
   showOrRaise();
   Label1->setText(QStringLiteral("Знаков сколько?"));
   Timer1->setEnabled(true);
@@ -36,6 +39,7 @@ void TForm2::ShowDigitsPrompt(QRect mainFrame, int alignWidth) {
 }
 
 void TForm2::ShowSuperRndWarning() {
+  const StepsTogether together(*this);
   showOrRaise();
   Timer1->setEnabled(true);
   setOuterWidth(kWarningWidth);
