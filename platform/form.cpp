@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QWindow>
@@ -39,7 +40,12 @@ Form::Form(Frame frame, const QString& caption, QSize clientSize, QPoint positio
     : QWidget(nullptr, FlagsFor(frame, role == FormRole::Main)),
       frame_(frame),
       isMain_(role == FormRole::Main) {
-  if (frame == Frame::None) setAttribute(Qt::WA_ShowWithoutActivating);
+  // A frameless strip never takes the focus. On X11 its input hint and protocols say so
+  // (x11::OfferNoFocus); Qt's way of showing without activating, a user time of 0 at the map,
+  // reads there as a window that wanted the focus and was refused it, and mutter and KWin mark
+  // it as demanding attention.
+  if (frame == Frame::None && QGuiApplication::platformName() != u"xcb")
+    setAttribute(Qt::WA_ShowWithoutActivating);
   setWindowTitle(caption);
   // Every window's controls inherit this font unless their look asks for another.
   setFont(PalatinoFont({.pixelSize = 11}));
@@ -47,6 +53,7 @@ Form::Form(Frame frame, const QString& caption, QSize clientSize, QPoint positio
   setPalette(DesignedPalette());
   SetWindowRole(this, frame == Frame::None ? WindowRole::Notification : WindowRole::Window);
   setFixedSize(clientSize);
+  if (frame == Frame::None) setClientWidth(clientSize.width());
   placeAt(position);
   setMouseTracking(true);
   // A window manager that ends or hands the screen over lets every window go, and the next
@@ -157,7 +164,7 @@ void Form::holdPlace() {
 void Form::applyAskedGeometry() {
   if (stepsTogether_ > 0) return;
   const QMargins f = frame();
-  if (askedOuterWidth_) setFixedWidth(std::max(0, *askedOuterWidth_ - f.left() - f.right()));
+  if (askedOuterWidth_) setClientWidth(std::max(0, *askedOuterWidth_ - f.left() - f.right()));
   // The outer width was the original's frame's, and its borders took part of it.
   if (askedOuterWidth_ && frame_ != Frame::None) {
     uncoveredBorder_ = UncoveredBorderWidth(f);
@@ -189,6 +196,21 @@ void Form::applyAskedGeometry() {
   if (geometry().topLeft() != client) setGeometry(QRect(client, size()));
 }
 
+// A window with a frame has a fixed size, which its manager keeps. A frameless strip has a fixed
+// height and a width free for the program to change while it is shown: a manager holds a
+// window to the size limits it last read, and KWin reads new limits only after it has dealt
+// with the resize that came with them, so a strip whose fixed width changes with a resize
+// is widened in place first and moved after.
+void Form::setClientWidth(int width) {
+  if (frame_ != Frame::None) {
+    setFixedWidth(width);
+    return;
+  }
+  setMinimumWidth(0);
+  setMaximumWidth(QWIDGETSIZE_MAX);
+  resize(width, height());
+}
+
 // Whether the frame's widths Qt reads are those of the frame the window stands in. Left without
 // a manager for a moment, the window waits where it is for the next one; framed anew, it waits
 // for the new frame's widths, and until its manager gives them Qt reads those the last one
@@ -213,9 +235,8 @@ void Form::endStepsTogether() {
   if (std::exchange(showAsked_, false)) showOrRaise();
 }
 
-// A shown window's new width and place, in one request. Qt would send a resize and a move
-// apart, and a fixed width that forbids the new one first: the limits open to the new width
-// for the one request, and applyAskedGeometry closes them again on it.
+// A shown window's new width and place, in one request; Qt would send a resize and a move
+// apart.
 void Form::resizeAndPlaceAtOnce() {
   const QMargins f = frame();
   const int clientWidth =
@@ -223,10 +244,7 @@ void Form::resizeAndPlaceAtOnce() {
   const bool moves = placePending_ && frameWidthsCurrent();
   const QPoint client = moves ? placeOnScreen() + QPoint(f.left(), f.top()) : geometry().topLeft();
   const QRect target(client, QSize(clientWidth, height()));
-  if (target == geometry()) return;
-  setMinimumWidth(std::min(minimumWidth(), clientWidth));
-  setMaximumWidth(std::max(maximumWidth(), clientWidth));
-  setGeometry(target);
+  if (target != geometry()) setGeometry(target);
 }
 
 void Form::showOrRaise() {
@@ -324,7 +342,10 @@ void Form::changeEvent(QEvent* event) {
 
 void Form::writeWindowManagerHints() {
   if (frame_ == Frame::ToolWindow) x11::AllowClosingWithoutButtons(*this);
-  if (frame_ == Frame::None) x11::KeepAboveWhereManagerCannot(*this);
+  if (frame_ == Frame::None) {
+    x11::KeepAboveWhereManagerCannot(*this);
+    x11::OfferNoFocus(*this);
+  }
   if (windowTitle().isEmpty()) x11::WriteEmptyTitle(*this);
 }
 

@@ -101,6 +101,7 @@ class Form : public QWidget {
   void applyAskedGeometry();
   void endStepsTogether();
   void resizeAndPlaceAtOnce();
+  void setClientWidth(int width);
   void holdPlace();
   void writeWindowManagerHints();
   bool reachesFormUnheld(QPoint at) const;

@@ -182,6 +182,25 @@ void KeepAboveWhereManagerCannot(QWidget& window) {
   xcb_flush(connection);
 }
 
+void OfferNoFocus(QWidget& window) {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const xcb_atom_t protocols = Atom(connection, "WM_PROTOCOLS");
+  const xcb_atom_t takeFocus = Atom(connection, "WM_TAKE_FOCUS");
+  const std::string offered = Property(connection, id, protocols, XCB_ATOM_ATOM);
+  std::vector<xcb_atom_t> kept;
+  for (std::size_t at = 0; at + sizeof(xcb_atom_t) <= offered.size(); at += sizeof(xcb_atom_t)) {
+    xcb_atom_t atom = XCB_ATOM_NONE;
+    std::memcpy(&atom, offered.data() + at, sizeof atom);
+    if (atom != takeFocus) kept.push_back(atom);
+  }
+  if (kept.size() * sizeof(xcb_atom_t) == offered.size()) return;
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, protocols, XCB_ATOM_ATOM, 32,
+                      static_cast<std::uint32_t>(kept.size()), kept.data());
+  xcb_flush(connection);
+}
+
 void AllowClosingWithoutButtons(QWidget& window) {
   xcb_connection_t* connection = Connection();
   if (!connection || ClosesEveryWindow(WindowManagerName(connection))) return;

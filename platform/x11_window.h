@@ -31,6 +31,12 @@ void WriteEmptyTitle(QWidget& window);
 // is not mapped; it looks at the manager that runs then.
 void KeepAboveWhereManagerCannot(QWidget& window);
 
+// For a window that never takes the focus: WM_PROTOCOLS without WM_TAKE_FOCUS, which Qt offers
+// every window whatever its input hint says. A manager that sees it takes the window for one
+// that wants the focus (mutter and KWin do), gives it none as the hint asks, and so marks it as
+// demanding attention. Call it while the window is not mapped.
+void OfferNoFocus(QWidget& window);
+
 // Where the window's client area stands on the screen as the X server has it, or nothing off
 // X11. Qt's own view can be stale after a window manager let the window go: Qt does not read
 // the place a window is put back at on the bare screen.

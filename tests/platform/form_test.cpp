@@ -39,7 +39,10 @@ TEST(Form, FramesByKind) {
     EXPECT_EQ(flags.testFlag(Qt::WindowDoesNotAcceptFocus), c.frameless);
     EXPECT_EQ(form.testAttribute(Qt::WA_ShowWithoutActivating), c.frameless);
     EXPECT_EQ(flags.testFlag(Qt::WindowStaysOnTopHint), c.frameless);
-    EXPECT_EQ(form.minimumSize(), form.maximumSize());  // fixed size
+    EXPECT_EQ(form.minimumHeight(), form.maximumHeight());  // fixed height
+    // and a fixed width, but for the strip's, which the program changes while it is shown
+    EXPECT_EQ(form.minimumWidth() == form.maximumWidth(), !c.frameless);
+    EXPECT_EQ(form.width(), 100);
   }
 }
 

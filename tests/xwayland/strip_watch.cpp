@@ -1,8 +1,9 @@
 // strip_watch follows the windows of one title on an X display and prints, in the order the
 // X server did it, every place and size at which one of them could be seen: a line
-// "shown X Y WIDTH HEIGHT" each time such a window becomes viewable or changes its place or
-// size while viewable, "hidden" when it stops being viewable, and "attention" whenever its
-// _NET_WM_STATE carries _NET_WM_STATE_DEMANDS_ATTENTION. It knows nothing of the program.
+// "shown X Y WIDTH HEIGHT" (its frame's, where a manager framed it) each time such a window
+// becomes viewable or changes its place or size while viewable, "hidden" when it stops being
+// viewable, "attention" whenever its _NET_WM_STATE carries _NET_WM_STATE_DEMANDS_ATTENTION, and
+// "active" when the window manager names it the active window. It knows nothing of the program.
 //
 // A compositor can only show a window where the X server has it while it is mapped, so a
 // window that maps at its final place and never moves while shown prints one "shown" line
@@ -45,7 +46,7 @@ std::map<xcb_window_t, Node> nodes;
 std::map<xcb_window_t, Shown> reported;
 std::string title;
 xcb_atom_t netWmName = XCB_ATOM_NONE, utf8String = XCB_ATOM_NONE, netWmState = XCB_ATOM_NONE,
-           demandsAttention = XCB_ATOM_NONE;
+           demandsAttention = XCB_ATOM_NONE, netActiveWindow = XCB_ATOM_NONE;
 const auto started = std::chrono::steady_clock::now();
 
 xcb_atom_t Atom(std::string_view name) {
@@ -122,13 +123,17 @@ bool Titled(xcb_window_t window, Node& node) {
   return *node.titled;
 }
 
-// Where the window stands on the screen while all of it is in sight. A manager that maps its
-// frame before giving the frame the window's size (KWin maps a 1 x 1 frame at 0, 0 first) shows
-// a clipped window there: that is no place of the window's, and reads as not viewable yet.
+// Where the window stands on the screen while all of it is in sight: the place and size of its
+// frame, the window the manager put it in (itself when it has none), which is what a compositor
+// draws. A manager changes a frame and then the window in it one after the other, without
+// drawing between; the frame's change is one request. A manager that maps its frame before
+// giving the frame the window's size (KWin maps a 1 x 1 frame at 0, 0 first) shows the window
+// clipped there: that is no place of the window's, and reads as not viewable yet.
 Shown Where(xcb_window_t window) {
   const Node& self = nodes[window];
   int x = 0, y = 0;  // the window's top-left in the coordinates of `at`'s parent
   int left = 0, top = 0, right = self.width, bottom = self.height;  // what of it is in sight
+  Shown frame;
   for (xcb_window_t at = window; at != root && at != XCB_WINDOW_NONE;) {
     const Node& node = Learn(at);
     if (!node.mapped) return {};
@@ -142,10 +147,12 @@ Shown Where(xcb_window_t window) {
     }
     x += node.x;
     y += node.y;
+    frame = {
+        .viewable = true, .x = node.x, .y = node.y, .width = node.width, .height = node.height};
     at = node.parent;
   }
   if (left != 0 || top != 0 || right != self.width || bottom != self.height) return {};
-  return {.viewable = true, .x = x, .y = y, .width = self.width, .height = self.height};
+  return frame;
 }
 
 // After every event: what of the titled windows the server would show now.
@@ -222,6 +229,14 @@ void Handle(const xcb_generic_event_t* event) {
       break;
     case XCB_PROPERTY_NOTIFY: {
       const auto* e = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+      if (e->window == root && e->atom == netActiveWindow) {
+        const std::string active = Property(root, netActiveWindow, XCB_ATOM_WINDOW);
+        xcb_window_t window = XCB_WINDOW_NONE;
+        if (active.size() == sizeof window) std::memcpy(&window, active.data(), sizeof window);
+        auto found = nodes.find(window);
+        if (found != nodes.end() && found->second.titled.value_or(false)) Say("active");
+        break;
+      }
       if (e->atom != netWmState) break;
       auto found = nodes.find(e->window);
       if (found == nodes.end() || !found->second.titled || !*found->second.titled) break;
@@ -256,6 +271,7 @@ int main(int argc, char** argv) {
   utf8String = Atom("UTF8_STRING");
   netWmState = Atom("_NET_WM_STATE");
   demandsAttention = Atom("_NET_WM_STATE_DEMANDS_ATTENTION");
+  netActiveWindow = Atom("_NET_ACTIVE_WINDOW");
   Learn(root);
   Listen(root);
   xcb_flush(connection);
