@@ -103,7 +103,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows are laid out to P052's measures (it stands in for Palatino Linotype); with any
 # other face fontconfig picks, the viewer's labels are cut off mid-word and nothing says why.
 # So the font is a dependency, not a recommendation that --no-install-recommends would drop.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-urw-base35)
+# So are Qt's platform plugins (xcb among them), which libqt6gui6 only recommends: without
+# them the program cannot open a window and stops at start-up.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35, qt6-qpa-plugins")
 # Qt's own texts (dialog buttons, the fields' menus) in the user's language, and Qt's Wayland
 # platform for a Wayland session without XWayland; the program runs without either, in
 # English Qt texts or through XWayland.
