@@ -41,9 +41,9 @@ Form::Form(Frame frame, const QString& caption, QSize clientSize, QPoint positio
       frame_(frame),
       isMain_(role == FormRole::Main) {
   // A frameless strip never takes the focus. On X11 its input hint and protocols say so
-  // (x11::OfferNoFocus); Qt's way of showing without activating, a user time of 0 at the map,
-  // reads there as a window that wanted the focus and was refused it, and mutter and KWin mark
-  // it as demanding attention.
+  // (x11::OfferNoFocus), and Qt's own way of showing without activating, a user time of 0,
+  // stays off: mutter and KWin read it as an activation they refused, and mark the strip as
+  // demanding attention.
   if (frame == Frame::None && QGuiApplication::platformName() != u"xcb")
     setAttribute(Qt::WA_ShowWithoutActivating);
   setWindowTitle(caption);
@@ -197,10 +197,8 @@ void Form::applyAskedGeometry() {
 }
 
 // A window with a frame has a fixed size, which its manager keeps. A frameless strip has a fixed
-// height and a width free for the program to change while it is shown: a manager holds a
-// window to the size limits it last read, and KWin reads new limits only after it has dealt
-// with the resize that came with them, so a strip whose fixed width changes with a resize
-// is widened in place first and moved after.
+// height and no limits on its width, which only the program changes: KWin, given new fixed
+// limits along with a move and a resize, widened the strip where it stood before moving it.
 void Form::setClientWidth(int width) {
   if (frame_ != Frame::None) {
     setFixedWidth(width);

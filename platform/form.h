@@ -7,8 +7,9 @@
 // hides it. Pointer moves over the bare
 // client area (and over disabled labels, frames and speed buttons) arrive as mouseMoved;
 // while the left button, pressed there, is held, every move does, wherever the pointer is.
-// A frameless form is a strip that only informs: it never takes the keyboard focus and stays
-// above the other windows while it is shown.
+// A frameless form is a strip that only informs: it never takes the keyboard focus, asks for no
+// activation, and stays above the other windows while it is shown; its height is fixed, its
+// width the program's alone.
 
 #include <QPoint>
 #include <QRect>
