@@ -17,7 +17,7 @@ void GeneratorState::AdvanceLatestSlot() {
 }
 
 void GeneratorState::WriteLatestSlot(std::int32_t value, std::string method, std::int32_t seconds) {
-  // LatestSlot is 1..1000 here unless someone set it by hand; slot 0 and everything outside
+  // LatestSlot is 1..kLastSlot here unless someone set it by hand; slot 0 and everything outside
   // the table stay untouched.
   if (LatestSlot < 1 || LatestSlot > History::kLastSlot) return;
   HistorySlot& slot = History.slots_[static_cast<std::size_t>(LatestSlot)];

@@ -14,11 +14,11 @@ struct HistorySlot {
   std::int32_t Seconds = 0;
 };
 
-// Slots 0..1000; slot 0 is never written. A number outside the table reads as an empty
+// Slots 0..kLastSlot; slot 0 is never written. A number outside the table reads as an empty
 // slot and touches nothing.
 class History {
  public:
-  static constexpr std::int32_t kLastSlot = 1000;
+  static constexpr std::int32_t kLastSlot = 1000;  // the slot count: numbers 1..kLastSlot
 
   const HistorySlot& operator[](std::int32_t number) const;
 
@@ -35,9 +35,8 @@ enum class DrawMode : std::int32_t {
   Key = 3,          // the key in the digits field, read every tick
 };
 
-// The acceptance speeds the mouse and combined methods force on every tick.
-inline constexpr std::int32_t kMouseSpeed = 100;
-inline constexpr std::int32_t kCombinedSpeed = 50;
+// Speed before any Generate, and the speed field's text at start-up.
+inline constexpr std::int32_t kStartSpeed = 50;
 
 struct GeneratorState {
   engine::History History;  // qualified: the member shares the type's name
@@ -45,7 +44,7 @@ struct GeneratorState {
   std::int32_t LatestSlot = 0;
   engine::DrawMode DrawMode = engine::DrawMode::FixedOrTime;  // qualified, as History
   std::int32_t DrawBound = 1;
-  std::int32_t Speed = 50;  // the speed field's start value
+  std::int32_t Speed = kStartSpeed;
   std::int32_t TickRoll = 0;
   std::int32_t DigitCount = 0;
   std::int32_t DigitSteps = 0;
@@ -57,7 +56,7 @@ struct GeneratorState {
   std::int32_t OptionsOpen = 0;
   std::int32_t FollowLatest = 0;
 
-  // The only way into the history: LatestSlot advances (1000 wraps to 1), then the new
+  // The only way into the history: LatestSlot advances (kLastSlot wraps to 1), then the new
   // slot gets the three columns.
   void RecordAcceptance(std::int32_t value, std::string method, std::int32_t seconds);
   // RecordAcceptance in its two halves, for the sampling tick, which shows the number on

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/method_names.h"
+#include "engine/methods.h"
 #include "engine/text_conversion.h"
 #include "engine/wrapping.h"
 
@@ -34,25 +34,33 @@ void ChangeMethod(EngineContext& context) {
   MainWindowControls& window = context.window;
   window.SetSampling(false);
   window.SetTimeFollower(false);
-  const std::string method = window.MethodText();
-  if (method == kMethodBySetting) {
-    window.SetSpeedText(kEnterPrompt);
-    window.SetDigitsText(kEnterPrompt);
-    window.SetSpeedEnabled(true);
-    window.SetDigitsEnabled(true);
-  }
-  if (method == kMethodByTime || method == kMethodByMouse || method == kMethodCombined) {
-    window.SetDigitsEnabled(false);
-    window.SetSpeedEnabled(false);
-    window.SetSpeedText(kNotUsed);
-    window.SetDigitsText(kNotUsed);
-  }
-  if (method == kMethodByKey) {
-    window.SetDigitsCaption(kKeyCaption);
-    window.SetDigitsEnabled(true);
-    context.state.DrawMode = DrawMode::Key;
-  } else {
+  const Method* method = FindMethod(window.MethodText());
+  if (!method) {  // a text of no method selects nothing
     window.SetDigitsCaption(kDigitsCaption);
+    return;
+  }
+  switch (method->bound) {
+    case BoundFrom::DigitCount:  // both fields are asked for
+      window.SetSpeedText(kEnterPrompt);
+      window.SetDigitsText(kEnterPrompt);
+      window.SetSpeedEnabled(true);
+      window.SetDigitsEnabled(true);
+      window.SetDigitsCaption(kDigitsCaption);
+      break;
+    case BoundFrom::Key:  // the key goes into the digits field; the speed field stays as it is
+      window.SetDigitsCaption(kKeyCaption);
+      window.SetDigitsEnabled(true);
+      context.state.DrawMode = DrawModeFor(method->bound);
+      break;
+    case BoundFrom::Seconds:
+    case BoundFrom::MouseProduct:
+    case BoundFrom::Combined:  // neither field is read
+      window.SetDigitsEnabled(false);
+      window.SetSpeedEnabled(false);
+      window.SetSpeedText(kNotUsed);
+      window.SetDigitsText(kNotUsed);
+      window.SetDigitsCaption(kDigitsCaption);
+      break;
   }
 }
 
@@ -74,27 +82,29 @@ void Generate(EngineContext& context) {
   GeneratorState& state = context.state;
   if (window.SpeedEnabled()) state.Speed = TextToInt(window.SpeedText(), context.decimalSeparator);
   ApplyDigits(state);
-  const std::string method = window.MethodText();
-  if (method == kMethodByMouse) {
-    state.DrawMode = DrawMode::Mouse;
-    window.SetSampling(true);
+  const Method* method = FindMethod(window.MethodText());
+  if (!method) return;
+  switch (method->bound) {
+    case BoundFrom::DigitCount:
+      window.SetSampling(true);
+      if (state.DigitCount == 0) window.ShowDigitsPrompt();
+      window.SetTimeFollower(false);
+      state.DrawMode = DrawModeFor(method->bound);
+      break;
+    case BoundFrom::Seconds:
+      window.SetTimeFollower(true);
+      window.SetSampling(true);
+      state.DrawMode = DrawModeFor(method->bound);
+      break;
+    case BoundFrom::MouseProduct:
+    case BoundFrom::Combined:
+      state.DrawMode = DrawModeFor(method->bound);
+      window.SetSampling(true);
+      break;
+    case BoundFrom::Key:  // the method change set the mode already
+      window.SetSampling(true);
+      break;
   }
-  if (method == kMethodBySetting) {
-    window.SetSampling(true);
-    if (state.DigitCount == 0) window.ShowDigitsPrompt();
-    window.SetTimeFollower(false);
-    state.DrawMode = DrawMode::FixedOrTime;
-  }
-  if (method == kMethodByTime) {
-    window.SetTimeFollower(true);
-    window.SetSampling(true);
-    state.DrawMode = DrawMode::FixedOrTime;
-  }
-  if (method == kMethodCombined) {
-    state.DrawMode = DrawMode::Combined;
-    window.SetSampling(true);
-  }
-  if (method == kMethodByKey) window.SetSampling(true);
 }
 
 void Stop(EngineContext& context) {
@@ -102,8 +112,9 @@ void Stop(EngineContext& context) {
 }
 
 void CheckTimeFollower(EngineContext& context) {
-  const std::string method = context.window.MethodText();
-  if (method == kMethodByMouse || method == kMethodBySetting) context.window.SetTimeFollower(false);
+  const Method* method = FindMethod(context.window.MethodText());
+  if (method && method->refreshStopsFollower == RefreshStopsFollower::Yes)
+    context.window.SetTimeFollower(false);
 }
 
 }  // namespace engine

@@ -11,8 +11,8 @@ void ChangeMethod(EngineContext& context);    // ComboBox1Change
 void ValidateDigits(EngineContext& context);  // Edit2Change
 void Generate(EngineContext& context);        // SpeedButton6Click
 void Stop(EngineContext& context);            // SpeedButton4Click
-// The refresh tick's first step: under "По движениям" and "По установке" the time follower
-// stops, whatever started it.
+// The refresh tick's first step: under the methods whose row says so the time follower stops,
+// whatever started it.
 void CheckTimeFollower(EngineContext& context);  // Timer2Timer
 
 }  // namespace engine

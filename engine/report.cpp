@@ -1,6 +1,6 @@
 #include "engine/report.h"
 
-#include "engine/method_names.h"
+#include "engine/methods.h"
 #include "engine/text_conversion.h"
 
 namespace engine {
@@ -16,13 +16,14 @@ std::string ComposeReport(const GeneratorState& state, std::int32_t number,
   text += "\nСпособ генерирования - ";
   text += slot.Method;
   text += "\nСкорость - ";
-  if (methodText == kMethodByTime || methodText == kMethodByMouse) {
+  const Method* method = FindMethod(methodText);
+  if (method && method->reportedSpeed == ReportedSpeed::NoMeaning) {
     text += " не имеет значения\n";
   } else {
     text += speedText;
     text += " Случайников\n";
   }
-  if (methodText == kMethodByTime) {
+  if (method && method->bound == BoundFrom::Seconds) {
     text += "Времени прошло ";
     text += IntToText(slot.Seconds);
     text += " секунд(ы/а)";

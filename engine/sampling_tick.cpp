@@ -1,16 +1,10 @@
 #include "engine/sampling_tick.h"
 
+#include "engine/methods.h"
 #include "engine/text_conversion.h"
 #include "engine/wrapping.h"
 
 namespace engine {
-
-namespace {
-
-// The acceptance roll is a percentage: a draw is kept when the last roll is below Speed.
-constexpr std::int32_t kRollRange = 100;
-
-}  // namespace
 
 void CountSecond(GeneratorState& state) {
   state.ElapsedSeconds = WrapAdd(state.ElapsedSeconds, 1);
@@ -26,20 +20,23 @@ void TrackMouse(GeneratorState& state, std::int32_t x, std::int32_t y) {
 
 void SamplingTick(EngineContext& context) {
   GeneratorState& state = context.state;
-  // A key that is not a number ends the tick here, before anything has changed.
-  if (state.DrawMode == DrawMode::Key) {
-    state.DrawBound = TextToInt(context.window.DigitsText(), context.decimalSeparator);
+  switch (state.DrawMode) {
+    case DrawMode::Key:
+      // A key that is not a number ends the tick here, before anything has changed.
+      state.DrawBound = TextToInt(context.window.DigitsText(), context.decimalSeparator);
+      break;
+    case DrawMode::Mouse:
+      state.DrawBound = state.MouseProduct;
+      break;
+    case DrawMode::Combined:
+      state.DrawBound =
+          WrapAdd(WrapAdd(state.MouseProduct / 10, state.History[state.LatestSlot].Value),
+                  state.ElapsedSeconds);
+      break;
+    case DrawMode::FixedOrTime:  // what Generate or the time follower left
+      break;
   }
-  if (state.DrawMode == DrawMode::Mouse) {
-    state.DrawBound = state.MouseProduct;
-    state.Speed = kMouseSpeed;
-  }
-  if (state.DrawMode == DrawMode::Combined) {
-    state.DrawBound =
-        WrapAdd(WrapAdd(state.MouseProduct / 10, state.History[state.LatestSlot].Value),
-                state.ElapsedSeconds);
-    state.Speed = kCombinedSpeed;
-  }
+  if (const Method* forcing = ForcingSpeed(state.DrawMode)) state.Speed = forcing->forcedSpeed;
   state.LastDraw = context.source.DrawBelow(state.DrawBound);
   if (state.TickRoll < state.Speed && state.DrawBound / 10 < state.LastDraw) {
     state.AdvanceLatestSlot();

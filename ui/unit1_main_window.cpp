@@ -8,8 +8,8 @@
 #include <QMenu>
 #include <initializer_list>
 
-#include "engine/method_names.h"
 #include "engine/method_selection.h"
+#include "engine/methods.h"
 #include "engine/report.h"
 #include "engine/sampling_tick.h"
 #include "engine/super_rnd.h"
@@ -31,16 +31,6 @@
 #include "ui/utf8.h"
 
 TForm1* Form1 = nullptr;
-
-namespace {
-
-constexpr int kClosedWidth = 391;
-// The opening slide stops at the first width of 554 or more. Steps of 2 from 391 skip 554,
-// so the panel opens to 555, as the original's did.
-constexpr int kOpenWidthTest = 554;
-constexpr int kOpenWidth = 555;
-
-}  // namespace
 
 TForm1::TForm1(platform::TimerService& timers, platform::ErrorGuard& guard,
                engine::GeneratorState& state, engine::DrawSource& source,
@@ -111,7 +101,7 @@ void TForm1::buildControls() {
   Label4 = new Label(this, "Label4", AutoSize{.topLeft = {416, 113}}, QStringLiteral("Способ"));
   Bevel4 = new Bevel(this, "Bevel4", {392, 112, 137, 42}, BevelShape::Lowered);
   QStringList methods;
-  for (const std::string_view name : engine::kMethodNames) methods.append(ui::ToQString(name));
+  for (const engine::Method& method : engine::kMethods) methods.append(ui::ToQString(method.text));
   ComboBox1 = new platform::ComboBox(this, "ComboBox1", {408, 128, 105, 21}, methods,
                                      platform::ItemOrder::Sorted, {.text = ui::kPurple},
                                      platform::UnknownText::Limited, platform::ReadBy::ShortTimer);
@@ -139,12 +129,12 @@ void TForm1::buildControls() {
 }
 
 void TForm1::buildTimers(platform::TimerService& timers) {
-  Timer1 = new platform::Timer(timers, 100, this);
-  Timer2 = new platform::Timer(timers, 1, this);
-  Timer3 = new platform::Timer(timers, 1, this);
-  Timer4 = new platform::Timer(timers, 1000, this);
-  vit = new platform::Timer(timers, 1, this);
-  vt = new platform::Timer(timers, 1, this);
+  Timer1 = new platform::Timer(timers, engine::kSamplingTickMs, this);
+  Timer2 = new platform::Timer(timers, ui::kRefreshTickMs, this);
+  Timer3 = new platform::Timer(timers, engine::kTimeFollowerMs, this);
+  Timer4 = new platform::Timer(timers, engine::kSecondsClockMs, this);
+  vit = new platform::Timer(timers, kSlideTickMs, this);
+  vt = new platform::Timer(timers, kSlideTickMs, this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer2->setObjectName(QStringLiteral("Timer2"));
   Timer3->setObjectName(QStringLiteral("Timer3"));
@@ -244,7 +234,7 @@ void TForm1::showDisplayMenu(QWidget* control, QPoint at) {
 }
 
 void TForm1::FormCreate() {
-  Edit1->setText(QStringLiteral("50"));
+  Edit1->setText(ui::NumberText(engine::kStartSpeed));
   setOuterWidth(kClosedWidth);
 }
 
@@ -331,9 +321,8 @@ void TForm1::vitTimer() {
     state_.OptionsOpen = 1;
     tellPanelState();
   } else {
-    // Two 1-px steps per event, as the original took them, not one step of 2.
-    setOuterWidth(outerWidth() + 1);
-    setOuterWidth(outerWidth() + 1);
+    // Steps of 1 px one after the other, as the original took them, not one longer step.
+    for (int step = 0; step < kSlideSteps; ++step) setOuterWidth(outerWidth() + kSlideStepPx);
   }
 }
 
@@ -343,9 +332,8 @@ void TForm1::vtTimer() {
     state_.OptionsOpen = 0;
     tellPanelState();
   } else {
-    // Two 1-px steps per event, as on the way out.
-    setOuterWidth(outerWidth() - 1);
-    setOuterWidth(outerWidth() - 1);
+    // As on the way out.
+    for (int step = 0; step < kSlideSteps; ++step) setOuterWidth(outerWidth() - kSlideStepPx);
   }
 }
 

@@ -48,12 +48,28 @@ class TForm1 : public platform::Form, public engine::MainWindowControls {
   platform::Bevel* Bevel4;        // frame of the method box
   platform::ComboBox* ComboBox1;  // method box: the five methods
 
-  platform::Timer* Timer1;  // sampling tick, 100 ms
-  platform::Timer* Timer2;  // refresh tick, 1 ms, always running
-  platform::Timer* Timer3;  // time follower, 1 ms
-  platform::Timer* Timer4;  // seconds clock, 1000 ms, always running
-  platform::Timer* vit;     // slide open, 1 ms
-  platform::Timer* vt;      // slide shut, 1 ms
+  // Their intervals: engine::kSamplingTickMs, ui::kRefreshTickMs, engine::kTimeFollowerMs,
+  // engine::kSecondsClockMs and kSlideTickMs.
+  platform::Timer* Timer1;  // sampling tick
+  platform::Timer* Timer2;  // refresh tick, always running
+  platform::Timer* Timer3;  // time follower
+  platform::Timer* Timer4;  // seconds clock, always running
+  platform::Timer* vit;     // slide open
+  platform::Timer* vt;      // slide shut
+
+  // The settings panel's slide: each event of vit or vt moves the outer width by kSlideSteps
+  // steps of kSlideStepPx, one after the other. Shut, the window is kClosedWidth wide; the
+  // opening slide stops at the first width of kOpenWidthTest or more, which the steps from
+  // kClosedWidth pass over when the distance is odd, so the panel opens to kOpenWidth, one
+  // wider, as the original's did.
+  static constexpr int kSlideTickMs = 1;  // vit and vt: as often as the platform delivers
+  static constexpr int kSlideStepPx = 1;
+  static constexpr int kSlideSteps = 2;
+  static constexpr int kClosedWidth = 391;
+  static constexpr int kOpenWidthTest = 554;
+  static constexpr int kOpenWidth =
+      kClosedWidth + (kOpenWidthTest - kClosedWidth + kSlideSteps * kSlideStepPx - 1) /
+                         (kSlideSteps * kSlideStepPx) * (kSlideSteps * kSlideStepPx);
 
   void FormCreate();
   void FormMouseMove(int x, int y);

@@ -22,7 +22,7 @@ TForm2::TForm2(platform::TimerService& timers)
   Label1 = new platform::Label(
       this, "Label1", platform::AutoSize{.topLeft = {8, 8}}, QStringLiteral("Знаков сколько?"),
       {.font = platform::FontSpec{.pixelSize = 24, .bold = true}, .text = ui::kRed});
-  Timer1 = new platform::Timer(timers, 1800, this);
+  Timer1 = new platform::Timer(timers, kShownMs, this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   platform::Wiring(timers.guard(), this).onTimer(Timer1, &TForm2::Timer1Timer);
 }

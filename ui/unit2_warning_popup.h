@@ -15,7 +15,8 @@ class TForm2 : public platform::Form {
   explicit TForm2(platform::TimerService& timers);
 
   platform::Label* Label1;  // the message, red bold 24 px
-  platform::Timer* Timer1;  // hides the pop-up 1800 ms after it was asked for
+  platform::Timer* Timer1;  // hides the pop-up kShownMs after it was asked for
+  static constexpr int kShownMs = 1800;
 
   // Generate with no digit count: placed over the main window (mainFrame, its outer
   // geometry), alignWidth from its left edge, bottoms aligned.

@@ -82,7 +82,7 @@ TForm3::TForm3(platform::TimerService& timers, platform::ErrorGuard& guard,
   QWidget::setTabOrder(Button3, Edit4);
   QWidget::setTabOrder(Edit4, Edit5);
 
-  Timer1 = new platform::Timer(timers, 1, this);
+  Timer1 = new platform::Timer(timers, kFollowerTickMs, this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   typingPause_ = new platform::Timer(timers, kTypingPauseMs, this);
 

@@ -32,7 +32,8 @@ class TForm3 : public platform::Form {
   platform::SpeedButton* SpeedButton2;  // << Back (Alt+Left)
   platform::SpeedButton* SpeedButton1;  // Next >> (Alt+Right)
   platform::PushButton* Button3;  // follow toggle: "<-" while not following, "#" while following
-  platform::Timer* Timer1;        // follower, 1 ms: copies the latest slot number into the entry
+  platform::Timer* Timer1;        // follower: copies the latest slot number into the entry
+  static constexpr int kFollowerTickMs = 1;  // Timer1: as often as the platform delivers
 
   // The number in the entry field (Edit1); throws the conversion error when it is none.
   std::int32_t EntryNumber() const;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/method_names.h"
+#include "engine/methods.h"
 #include "engine/text_conversion.h"
 #include "engine_fixture.h"
 
@@ -88,7 +88,7 @@ TEST_F(MethodSelectionTest, GenerateStartsWhatTheMethodNeeds) {
     Generate(press);
     EXPECT_EQ(shown.log, c.writes);
     EXPECT_EQ(fresh.DrawMode, c.drawMode);
-    EXPECT_EQ(fresh.Speed, 50);
+    EXPECT_EQ(fresh.Speed, kStartSpeed);
   }
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/method_names.h"
+#include "engine/methods.h"
 #include "engine/sampling_tick.h"
 #include "engine/text_conversion.h"
 #include "engine_fixture.h"

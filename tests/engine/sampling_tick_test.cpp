@@ -5,8 +5,8 @@
 #include <climits>
 #include <string>
 
-#include "engine/method_names.h"
 #include "engine/method_selection.h"
+#include "engine/methods.h"
 #include "engine/text_conversion.h"
 #include "engine_fixture.h"
 
@@ -19,7 +19,7 @@ TEST_F(SamplingTickTest, FirstEightTicksAfterStartUp) {
   type("3");
   Generate(context);
   ASSERT_EQ(state.DrawBound, 1000);
-  ASSERT_EQ(state.Speed, 50);
+  ASSERT_EQ(state.Speed, kStartSpeed);
   ASSERT_TRUE(window.sampling);
 
   struct Tick {
@@ -177,9 +177,9 @@ TEST_F(SamplingTickTest, MouseModeUsesTheProductAtFullSpeed) {
   for (int i = 0; i < 50; ++i) {
     const std::int32_t before = state.LatestSlot;
     SamplingTick(context);
-    ASSERT_EQ(state.Speed, 100);
+    ASSERT_EQ(state.Speed, kRollRange);
     ASSERT_EQ(state.DrawBound, 5000);
-    // Every roll is below 100, so only the draw decides.
+    // Every roll is below kRollRange, so only the draw decides.
     ASSERT_EQ(state.LatestSlot != before, state.LastDraw > 500);
   }
 }
@@ -213,7 +213,7 @@ TEST_F(SamplingTickTest, CombinedBoundWraps) {
     fresh.Speed = 7;
     SamplingTick(tick);
     EXPECT_EQ(fresh.DrawBound, c.bound);
-    EXPECT_EQ(fresh.Speed, 50);
+    EXPECT_EQ(fresh.Speed, FindMethod(kMethodCombined)->forcedSpeed);
   }
 }
 

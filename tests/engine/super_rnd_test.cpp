@@ -21,21 +21,25 @@ TEST_F(SuperRndTest, AtStartTheSlotIsEmpty) {
   EXPECT_EQ(source.state(), DrawSource::kInitialState);  // nothing drawn below 0
 }
 
-TEST_F(SuperRndTest, DrawsBelowTheValueInSlotThreeTimesTheSeconds) {
-  for (int i = 1; i <= 30; ++i) state.RecordAcceptance(i == 30 ? 457 : 1, "Комби", 0);
-  state.ElapsedSeconds = 10;
+TEST_F(SuperRndTest, DrawsBelowTheValueInSlotFactorTimesTheSeconds) {
+  constexpr std::int32_t kSeconds = 10;
+  constexpr std::int32_t kSlot = kSeconds * kSuperRndFactor;
+  for (int i = 1; i <= kSlot; ++i) state.RecordAcceptance(i == kSlot ? 457 : 1, "Комби", 0);
+  state.ElapsedSeconds = kSeconds;
   SuperRnd(context);
   EXPECT_EQ(window.superRndText, "455");  // 1410184549 % 457
   EXPECT_EQ(window.log, Log{"super=455"});
-  EXPECT_EQ(state.LatestSlot, 30);  // the history is only read
+  EXPECT_EQ(state.LatestSlot, kSlot);  // the history is only read
 }
 
 TEST_F(SuperRndTest, BeyondTheTableEveryPressWarns) {
-  for (int i = 0; i < 1000; ++i) state.RecordAcceptance(457, "Комби", 0);
+  for (int i = 0; i < History::kLastSlot; ++i) state.RecordAcceptance(457, "Комби", 0);
+  // The last second whose slot is in the table.
+  constexpr std::int32_t kLastInReach = History::kLastSlot / kSuperRndFactor;
   const std::int32_t seconds[] = {
-      334,                // slot 1002
-      1000,               // far beyond
-      INT32_MAX / 3 + 1,  // three times wraps to a negative slot number
+      kLastInReach + 1,                 // the first slot past the table
+      History::kLastSlot,               // far beyond
+      INT32_MAX / kSuperRndFactor + 1,  // the product wraps to a negative slot number
   };
   for (const std::int32_t s : seconds) {
     SCOPED_TRACE(s);
@@ -45,7 +49,7 @@ TEST_F(SuperRndTest, BeyondTheTableEveryPressWarns) {
     EXPECT_EQ(window.log, (Log{"super=0", "super=~$#$#$#$~", "super warning"}));
     EXPECT_EQ(source.state(), DrawSource::kInitialState);
   }
-  state.ElapsedSeconds = 333;  // slot 999, the last one in reach
+  state.ElapsedSeconds = kLastInReach;
   SuperRnd(context);
   EXPECT_EQ(window.superRndText, "455");
 }

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/methods.h"
 #include "engine/text_conversion.h"
 #include "engine/wrapping.h"
 
@@ -90,7 +91,8 @@ std::string CheckTick(const Before& b, const After& after, const Raws& raws, std
   if (needed != raws.count) return "raw count does not fit bound " + std::to_string(bound);
   const std::int32_t draw = bound != 0 ? raws.values[0] % bound : 0;
   const std::int32_t roll =
-      speed > 0 ? raws.values[static_cast<std::size_t>(raws.count - 1)] % 100 : b.TickRoll;
+      speed > 0 ? raws.values[static_cast<std::size_t>(raws.count - 1)] % engine::kRollRange
+                : b.TickRoll;
   if (s.LastDraw != draw) return "LastDraw is not the draw below " + std::to_string(bound);
   if (s.TickRoll != roll) return "TickRoll is not the roll that followed the draw";
   if (!OneOf(s.DrawBound, BoundsAfter(b, s, bound))) return "DrawBound moved unexplained";
@@ -163,8 +165,8 @@ Verdict AuditTimeStep(const Before& b, const After& after) {
   if (raws.count < 0 || raws.count > 2) return fail("the draw source moved beyond one tick");
 
   std::int32_t speed = b.Speed;
-  if (b.DrawMode == engine::DrawMode::Mouse) speed = engine::kMouseSpeed;
-  if (b.DrawMode == engine::DrawMode::Combined) speed = engine::kCombinedSpeed;
+  if (const engine::Method* forcing = engine::ForcingSpeed(b.DrawMode))
+    speed = forcing->forcedSpeed;
   if (s.Speed != speed) return fail("Speed is not the one the method uses");
   std::string why;
   for (const std::int32_t bound : bounds) {

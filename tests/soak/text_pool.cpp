@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <array>
 
+#include "engine/methods.h"
+
 namespace soak {
 
 namespace {
@@ -58,7 +60,12 @@ constexpr std::array kJunk{
     "abc", "@@__@@", "Вводи !", "#Многовато#", "~$#$#$#$~", "Привет", "ключ",  "ё", "Ж",  "По д",
     "x",   "NaN",    "inf",     "--1",         "1e+-2",     "1,2,3",  "1.2.3", "'", "%s", "\\"};
 
-constexpr std::array kMethods{"Комби", "По времени", "По движениям", "По ключу", "По установке"};
+// The method box's texts, in the box's order.
+const std::array<const char*, engine::kMethods.size()> kMethodTexts = [] {
+  std::array<const char*, engine::kMethods.size()> texts{};
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = engine::kMethods[i].text.data();
+  return texts;
+}();
 
 QString RandomLetters(std::mt19937& rng) {
   static const QString alphabet = QStringLiteral(
@@ -75,7 +82,7 @@ QString Number(int low, int high, std::mt19937& rng) {
 }
 
 QString MethodPrefix(std::mt19937& rng) {
-  QString name = Pick(rng, kMethods);
+  QString name = Pick(rng, kMethodTexts);
   name.truncate(Uniform(rng, 1, int(name.size())));
   switch (Uniform(rng, 0, 3)) {
     case 0:
@@ -107,7 +114,7 @@ QString RandomText(std::mt19937& rng, TextKind kind) {
       if (roll < 85) return Number(0, 1000, rng);
       return Pick(rng, std::array{"1001", "-5", "2147483647", "-1", "0", "1000"});
     case TextKind::Method:
-      if (roll < 55) return Pick(rng, kMethods);
+      if (roll < 55) return Pick(rng, kMethodTexts);
       if (roll < 85) return MethodPrefix(rng);
       return Pick(rng, std::array{"abc", "комби", "ПО ВР", "Комбинация", "По", "По ", "п"});
     case TextKind::Anything:

@@ -108,7 +108,7 @@ TEST_F(WindowsTest, EveryWindowAndControlHasARoleAndAName) {
 }
 
 TEST_F(WindowsTest, LabelsAndButtonsOfferWhatTheyShowAsText) {
-  advance(1100);
+  advance(kSecondMs + kTickMs);  // just past the first second
   ASSERT_EQ(state.ElapsedSeconds, 1);
   EXPECT_EQ(TextOf(Accessible(Form1->Label8)), "1") << "the counter's seconds";
   EXPECT_EQ(TextOf(Accessible(Form1->Label5)), "Время");
@@ -142,7 +142,7 @@ TEST_F(WindowsTest, AFieldsTextIsOneRunAndALabelsCharactersHavePlaces) {
     EXPECT_EQ(start, 0);
     EXPECT_EQ(end, text->characterCount());
   }
-  advance(1100);
+  advance(kSecondMs + kTickMs);  // just past the first second
   QAccessibleTextInterface* counter = Accessible(Form1->Label8)->textInterface();
   ASSERT_EQ(counter->characterCount(), 1);
   const QRect place = counter->characterRect(0);

@@ -19,7 +19,7 @@ TEST_F(WindowsTest, RoadOfOneNumberShowsTheFixedSequence) {
   EXPECT_FALSE(Form1->SpeedButton3->isEnabled());
   std::vector<QString> shown;
   for (int tick = 0; tick < 8; ++tick) {
-    advance(100);
+    advance(kTickMs);
     shown.push_back(Form1->Label2->text());
   }
   const std::vector<QString> expected{"549", "986", "712", "712", "286", "286", "800", "843"};
@@ -28,7 +28,7 @@ TEST_F(WindowsTest, RoadOfOneNumberShowsTheFixedSequence) {
   EXPECT_EQ(state.LatestSlot, 6);
   EXPECT_EQ(state.History[6].Method, "По установке");
   EXPECT_FALSE(Form2->isVisible()) << "a digit count was set";
-  advance(16);
+  advance(kBeatMs);
   EXPECT_EQ(Form1->Label9->text(), "6");
 
   click(Form1->SpeedButton4);
@@ -126,7 +126,7 @@ TEST_F(WindowsTest, TimeFollowerStopsWhenTheMouseMethodIsChosen) {
   EXPECT_FALSE(Form1->Timer3->isEnabled());
   // The refresh keeps it stopped even if something started it again.
   Form1->Timer3->setEnabled(true);
-  advance(16);
+  advance(kBeatMs);
   EXPECT_FALSE(Form1->Timer3->isEnabled());
 }
 
@@ -191,12 +191,13 @@ TEST_F(WindowsTest, CounterShowsTheLatestSlotAfterTheHistoryWraps) {
   retype(Form1->Edit1, "100");
   startThreeDigits();
   std::int32_t previous = 0;
-  for (int tick = 0; !(previous == 1000 && state.LatestSlot != 1000); ++tick) {
-    ASSERT_LT(tick, 3000) << "never wrapped";
+  constexpr std::int32_t kLast = engine::History::kLastSlot;
+  for (int tick = 0; !(previous == kLast && state.LatestSlot != kLast); ++tick) {
+    ASSERT_LT(tick, 3 * kLast) << "never wrapped";
     previous = state.LatestSlot;
-    advance(100);
+    advance(kTickMs);
   }
-  advance(16);
+  advance(kBeatMs);
   EXPECT_EQ(state.LatestSlot, 1);
   EXPECT_EQ(Form1->Label9->text(), "1");
   EXPECT_EQ(Form3->Edit3->text(), "1");

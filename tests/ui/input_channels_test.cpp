@@ -156,7 +156,7 @@ TEST_F(WindowsTest, BadInputThroughEveryChannelIntoEveryFieldIsTakenAsTypingTake
     restart();
     Form3->show();
     Form6->show();
-    advance(100);  // the viewer's fields filled
+    advance(kTickMs);  // the viewer's fields filled
     for (const Field& f : fields) {
       SCOPED_TRACE(std::string(f.name) + " by " + NameOf(way));
       QLineEdit* field = f.field();

@@ -38,10 +38,11 @@ TEST_F(WindowsTest, GenerateWithoutDigitsShowsThePromptBesideTheMainWindow) {
 }
 
 TEST_F(WindowsTest, SecondPromptDoesNotRestartTheCountdown) {
+  constexpr qint64 kBetweenPrompts = 1000;
   click(Form1->SpeedButton6);
-  advance(1000);
+  advance(kBetweenPrompts);
   click(Form1->SpeedButton6);
-  advance(799);
+  advance(TForm2::kShownMs - kBetweenPrompts - 1);
   EXPECT_TRUE(Form2->isVisible());
   advance(1);
   EXPECT_FALSE(Form2->isVisible());
@@ -53,12 +54,13 @@ TEST_F(WindowsTest, SecondPromptDoesNotRestartTheCountdown) {
 TEST_F(WindowsTest, PromptAfterTheSuperRndWarningKeepsItsWidthUntilHidden) {
   click(Form1->SpeedButton8);
   ASSERT_TRUE(Form2->isVisible());
-  advance(500);
+  constexpr qint64 kWarningFor = 500;  // before the prompt replaces it
+  advance(kWarningFor);
   click(Form1->SpeedButton6);
   EXPECT_EQ(Form2->Label1->text(), "Знаков сколько?");
   EXPECT_EQ(Form2->outerWidth(), 833);
   EXPECT_EQ(Form2->left(), Form1->left() + 137);
-  advance(1300);
+  advance(TForm2::kShownMs - kWarningFor);
   EXPECT_FALSE(Form2->isVisible());
   EXPECT_EQ(Form2->outerWidth(), 241);
 }

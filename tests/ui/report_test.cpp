@@ -60,7 +60,7 @@ TEST_F(WindowsTest, ReportTextFollowsTheSlotAndTheCurrentMethod) {
     SCOPED_TRACE(c.what);
     restart();
     startThreeDigits();
-    advance(800);
+    advance(8 * kTickMs);
     if (!c.method.isEmpty()) pick(c.method);
     click(Form1->SpeedButton6);  // sampling runs, so the report has something to stop
     const auto report = [] { click(Form1->SpeedButton2); };
@@ -77,7 +77,7 @@ TEST_F(WindowsTest, ReportTextFollowsTheSlotAndTheCurrentMethod) {
 
 TEST_F(WindowsTest, NonNumericAnswerCostsOneBoxAndLeavesTheReportWindow) {
   startThreeDigits();
-  advance(300);
+  advance(3 * kTickMs);
   const support::ModalAnswer answer = support::AnswerModal([](QWidget* modal) {
     auto* dialog = qobject_cast<QInputDialog*>(modal);
     ASSERT_NE(dialog, nullptr);

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr qint64 kBeatMs = platform::TimerService::kResolutionMs;
-
 qint64 now() {
   return support::TestApp().timers().now();
 }
@@ -14,14 +12,15 @@ qint64 now() {
 TEST_F(WindowsTest, TheFollowerTakesEachSecondAtOnceBeforeTheNextSamplingTick) {
   const qint64 created = now();  // the seconds clock counts from here
   pick("По времени");
-  advance(904);
-  click(Form1->SpeedButton6);  // sampling at 1004, 1104, ... after creation
+  // Sampling then runs just after each second: at kSecondMs + 4 ms, and so on.
+  advance(kSecondMs - kTickMs + 4);
+  click(Form1->SpeedButton6);
   advance(0);
   EXPECT_EQ(state.DrawBound, 0);
-  advance(created + 1000 - now());
+  advance(created + kSecondMs - now());
   ASSERT_EQ(state.ElapsedSeconds, 1);
   EXPECT_EQ(state.DrawBound, 1) << "the bound follows the clock's own tick";
-  advance(created + 2000 - now());
+  advance(created + 2 * kSecondMs - now());
   EXPECT_EQ(state.DrawBound, 2);
 }
 
@@ -44,7 +43,7 @@ TEST_F(WindowsTest, TheFollowingViewerTakesANewSlotOnTheTickThatAcceptedIt) {
   const qint64 generated = now();
   for (int tick = 1; tick <= 3; ++tick) {  // 549, 986, 712: each accepted
     SCOPED_TRACE(tick);
-    advance(generated + 100 * tick - now());
+    advance(generated + kTickMs * tick - now());
     ASSERT_EQ(state.LatestSlot, tick);
     EXPECT_EQ(Form1->Label9->text(), QString::number(tick));
     EXPECT_EQ(Form3->Edit3->text(), QString::number(tick));

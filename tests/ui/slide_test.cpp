@@ -5,7 +5,12 @@
 
 namespace {
 
-constexpr qint64 kBeatMs = platform::TimerService::kResolutionMs;
+constexpr qint64 kBeatMs = WindowsTest::kBeatMs;
+constexpr int kClosed = TForm1::kClosedWidth;
+constexpr int kOpen = TForm1::kOpenWidth;
+// How far one slide event moves the outer width, and how many events a slide takes.
+constexpr int kStride = TForm1::kSlideSteps * TForm1::kSlideStepPx;
+constexpr int kSlideEvents = (kOpen - kClosed) / kStride;
 
 // The outer widths at each step of the slide over `steps` beats. The press's own pass makes
 // the first step, or the next beat does when this beat had its pass already.
@@ -21,9 +26,9 @@ std::vector<int> widthsOver(int steps) {
   return widths;
 }
 
-// Checks that widths run from `from` to `to` in steps of 2 px and then rest there.
+// Checks that widths run from `from` to `to` in strides and then rest there.
 void expectSlide(const std::vector<int>& widths, int from, int to) {
-  const int step = to > from ? 2 : -2;
+  const int step = to > from ? kStride : -kStride;
   const std::size_t moving = static_cast<std::size_t>((to - from) / step);
   ASSERT_GT(widths.size(), moving);
   for (std::size_t i = 0; i < widths.size(); ++i) {
@@ -34,12 +39,12 @@ void expectSlide(const std::vector<int>& widths, int from, int to) {
 
 TEST_F(WindowsTest, OptionsSlidesThePanelOpenAndShutTwoPixelsPerBeat) {
   click(Form1->SpeedButton7);
-  expectSlide(widthsOver(90), 391, 555);
+  expectSlide(widthsOver(kSlideEvents + 8), kClosed, kOpen);
   EXPECT_EQ(state.OptionsOpen, 1);
   EXPECT_FALSE(Form1->vit->isEnabled());
 
   click(Form1->SpeedButton7);
-  expectSlide(widthsOver(90), 555, 391);
+  expectSlide(widthsOver(kSlideEvents + 8), kOpen, kClosed);
   EXPECT_EQ(state.OptionsOpen, 0);
   EXPECT_FALSE(Form1->vt->isEnabled());
 }
@@ -56,13 +61,13 @@ TEST_F(WindowsTest, TheSlideTakesAboutASecondAndAThirdWhateverElseHappens) {
     ++moves;
   }
   const qint64 took = support::TestApp().timers().now() - start;
-  EXPECT_EQ(Form1->outerWidth(), 555);
-  EXPECT_GE(took, 82 * kBeatMs - kBeatMs);
-  EXPECT_LE(took, 83 * kBeatMs + kBeatMs);
+  EXPECT_EQ(Form1->outerWidth(), kOpen);
+  EXPECT_GE(took, kSlideEvents * kBeatMs - kBeatMs);
+  EXPECT_LE(took, (kSlideEvents + 1) * kBeatMs + kBeatMs);
 }
 
 TEST_F(WindowsTest, APressDuringASlideDoesNotReverseIt) {
-  for (const auto& [from, to] : {std::pair{391, 555}, std::pair{555, 391}}) {
+  for (const auto& [from, to] : {std::pair{kClosed, kOpen}, std::pair{kOpen, kClosed}}) {
     SCOPED_TRACE(to);
     click(Form1->SpeedButton7);
     std::vector<int> widths = widthsOver(10);
@@ -70,7 +75,7 @@ TEST_F(WindowsTest, APressDuringASlideDoesNotReverseIt) {
     click(Form1->SpeedButton7);  // asks the running slide to start, which leaves it running
     advance(0);
     EXPECT_EQ(Form1->outerWidth(), during) << "the press makes no step of its own";
-    for (int beat = 0; beat < 80; ++beat) {
+    while (static_cast<int>(widths.size()) < kSlideEvents + 8) {
       advance(kBeatMs);
       widths.push_back(Form1->outerWidth());
     }
@@ -80,7 +85,7 @@ TEST_F(WindowsTest, APressDuringASlideDoesNotReverseIt) {
 
 TEST_F(WindowsTest, ButtonsShowAndPlaceTheirWindows) {
   startThreeDigits();
-  advance(100);
+  advance(kTickMs);
   ASSERT_TRUE(Form1->SpeedButton3->isEnabled());
   click(Form1->SpeedButton3);
   EXPECT_TRUE(Form3->isVisible());

@@ -7,7 +7,7 @@
 namespace {
 
 TEST_F(WindowsTest, StartsNarrowWithTheSpeedFieldFocusedAndSelected) {
-  EXPECT_EQ(Form1->outerWidth(), 391);
+  EXPECT_EQ(Form1->outerWidth(), TForm1::kClosedWidth);
   EXPECT_EQ(Form1->focusWidget(), Form1->Edit1);
   EXPECT_EQ(Form1->Edit1->selectedText(), "50");
   EXPECT_FALSE(Form1->SpeedButton3->isEnabled());

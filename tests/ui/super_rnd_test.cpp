@@ -1,3 +1,4 @@
+#include "engine/super_rnd.h"
 #include "engine/text_conversion.h"
 #include "windows_fixture.h"
 
@@ -12,17 +13,17 @@ TEST_F(WindowsTest, SuperRndAtStartWarnsAcrossTheScreen) {
   EXPECT_EQ(Form2->Label1->text(), kWarning);
   EXPECT_EQ(Form2->outerWidth(), 833);
   EXPECT_EQ(Form2->left(), 166);
-  advance(1800);
+  advance(TForm2::kShownMs);
   EXPECT_FALSE(Form2->isVisible());
   EXPECT_EQ(Form2->outerWidth(), 241);
   EXPECT_EQ(Form2->left(), 491);
 }
 
-TEST_F(WindowsTest, SuperRndDrawsBelowTheSlotThreeTimesTheSeconds) {
+TEST_F(WindowsTest, SuperRndDrawsBelowTheSlotFactorTimesTheSeconds) {
   startThreeDigits();
-  advance(1000);  // one second, six numbers; slot 3 holds 712
+  advance(kSecondMs);  // one second, six numbers: 549 986 712 286 800 843
   ASSERT_EQ(state.ElapsedSeconds, 1);
-  ASSERT_EQ(state.History[3].Value, 712);
+  ASSERT_EQ(state.History[engine::kSuperRndFactor].Value, 712);
   click(Form1->SpeedButton8);
   const std::int32_t drawn = engine::TextToInt(Form1->Edit5->text().toStdString(), ".");
   EXPECT_GT(drawn, 0);
@@ -31,10 +32,12 @@ TEST_F(WindowsTest, SuperRndDrawsBelowTheSlotThreeTimesTheSeconds) {
 }
 
 TEST_F(WindowsTest, SuperRndBeyondTheHistoryAlwaysWarns) {
+  // The first second whose slot lies past the table.
+  constexpr std::int32_t kPastReach = engine::History::kLastSlot / engine::kSuperRndFactor + 1;
   startThreeDigits();
-  advance(334'000);
-  ASSERT_EQ(state.ElapsedSeconds, 334);
-  ASSERT_NE(state.History[1000].Value, 0) << "every slot written";
+  advance(kPastReach * kSecondMs);
+  ASSERT_EQ(state.ElapsedSeconds, kPastReach);
+  ASSERT_NE(state.History[engine::History::kLastSlot].Value, 0) << "every slot written";
   click(Form1->SpeedButton8);
   EXPECT_EQ(Form1->Edit5->text(), "~$#$#$#$~");
   EXPECT_TRUE(Form2->isVisible());

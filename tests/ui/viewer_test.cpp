@@ -18,9 +18,11 @@ Shown viewerFields() {
 
 TEST_F(WindowsTest, ViewerShowsTheChosenSlot) {
   startThreeDigits();
-  advance(800);  // slots 1..6: 549 986 712 286 800 843
+  advance(8 * kTickMs);  // slots 1..6: 549 986 712 286 800 843
   click(Form1->SpeedButton4);
   const Shown empty{"0", "", "0"};
+  const QString last = QString::number(engine::History::kLastSlot);
+  const QString pastLast = QString::number(engine::History::kLastSlot + 1);
   struct Case {
     const char* what;
     QAbstractButton* step;  // pressed after typing, if any
@@ -34,9 +36,9 @@ TEST_F(WindowsTest, ViewerShowsTheChosenSlot) {
       {"Next from 1", Form3->SpeedButton1, "", "", "2", {"986", "По установке", "0"}},
       {"Back from 1: slot 0, always empty", Form3->SpeedButton2, "", "", "0", empty},
       {"Back below 0", Form3->SpeedButton2, "0", "", "-1", empty},
-      {"Next above 1000", Form3->SpeedButton1, "1000", "", "1001", empty},
+      {"Next past the last slot", Form3->SpeedButton1, last, "", pastLast, empty},
       {"typed 6", nullptr, "6", "", "6", {"843", "По установке", "0"}},
-      {"typed 1001", nullptr, "1001", "", "1001", empty},
+      {"typed past the last slot", nullptr, pastLast, "", pastLast, empty},
       {"typed -5", nullptr, "5", "-", "-5", empty},
       {"typed 7: not yet written", nullptr, "7", "", "7", empty},
   };
@@ -49,7 +51,7 @@ TEST_F(WindowsTest, ViewerShowsTheChosenSlot) {
       type(Form3->Edit1, c.prefix);
     }
     if (c.step) click(c.step);
-    advance(16);
+    advance(kBeatMs);
     EXPECT_EQ(Form3->Edit1->text(), c.entry);
     EXPECT_EQ(viewerFields(), c.shown);
   }
@@ -63,8 +65,8 @@ TEST_F(WindowsTest, FollowingShowsEachNewNumberWithStepsGreyed) {
   EXPECT_FALSE(Form3->SpeedButton2->isEnabled());
   startThreeDigits();
   for (int tick = 0; tick < 8; ++tick) {
-    advance(100);
-    advance(3 * platform::TimerService::kResolutionMs);
+    advance(kTickMs);
+    advance(3 * kBeatMs);
     SCOPED_TRACE(tick);
     EXPECT_EQ(Form3->Edit1->text(), QString::number(state.LatestSlot));
     EXPECT_EQ(Form3->Edit2->text(), Form1->Label2->text());
@@ -80,7 +82,7 @@ TEST_F(WindowsTest, FollowingShowsEachNewNumberWithStepsGreyed) {
 
 TEST_F(WindowsTest, ClearedEntryCostsOneBoxAndFreezesTheViewer) {
   startThreeDigits();
-  advance(300);
+  advance(3 * kTickMs);
   // The refresh goes on failing while the user reads the box, and stays quiet after it.
   const support::ModalAnswer answer = support::AnswerModal([](QWidget* modal) {
     support::TestApp().timers().advance(100);
@@ -106,7 +108,7 @@ TEST_F(WindowsTest, ClearedEntryCostsOneBoxAndFreezesTheViewer) {
   EXPECT_EQ(Form3->Edit1->text(), "");
 
   type(Form3->Edit1, "3");
-  advance(16);
+  advance(kBeatMs);
   EXPECT_EQ(viewerFields(), (Shown{"712", "По установке", "0"}));
   EXPECT_NE(Form1->Label8->text(), seconds);
   EXPECT_EQ(newBoxes().size(), 2);

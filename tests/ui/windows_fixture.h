@@ -13,6 +13,7 @@
 
 #include "engine/draw_source.h"
 #include "engine/generator_state.h"
+#include "engine/sampling_tick.h"
 #include "tests/support/modal.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/shown_boxes.h"
@@ -27,6 +28,13 @@
 #include "ui/windows.h"
 
 class WindowsTest : public ::testing::Test {
+ public:
+  // The designed intervals, as the program names them, and the timer service's beat, on
+  // which the 1 ms timers run while something changes.
+  static constexpr qint64 kTickMs = engine::kSamplingTickMs;
+  static constexpr qint64 kSecondMs = engine::kSecondsClockMs;
+  static constexpr qint64 kBeatMs = platform::TimerService::kResolutionMs;
+
  protected:
   WindowsTest() { restart(); }
 
