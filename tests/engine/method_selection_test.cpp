@@ -17,6 +17,16 @@ namespace {
 using Log = std::vector<std::string>;
 using MethodSelectionTest = EngineFixture;
 
+// Fails for each method of the table that `cases` has no case for.
+template <typename Cases>
+void ExpectEveryMethodHasACase(const Cases& cases) {
+  for (const Method& method : kMethods) {
+    EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases),
+                            [&](const auto& c) { return c.method == method.text; }))
+        << "no case for " << method.text;
+  }
+}
+
 TEST_F(MethodSelectionTest, MethodChangeWritesInOrder) {
   struct Case {
     std::string_view method;
@@ -46,6 +56,7 @@ TEST_F(MethodSelectionTest, MethodChangeWritesInOrder) {
        DrawMode::FixedOrTime},                                        // every character counts
       {"", after({"caption=Кол-во знаков"}), DrawMode::FixedOrTime},  // emptied box
   };
+  ExpectEveryMethodHasACase(cases);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method);
     GeneratorState fresh;
@@ -76,6 +87,7 @@ TEST_F(MethodSelectionTest, GenerateStartsWhatTheMethodNeeds) {
       {kMethodByKey, {"sampling on"}, DrawMode::Key},                          // mode kept
       {"abc", {}, DrawMode::Key},                                              // nothing starts
   };
+  ExpectEveryMethodHasACase(cases);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method);
     GeneratorState fresh;
@@ -243,6 +255,7 @@ TEST_F(MethodSelectionTest, RefreshStopsTheTimeFollowerOnlyUnderMouseAndSetting)
       {"по движениям", {}},                  // exact texts only: case counts
       {"", {}},                              // emptied box
   };
+  ExpectEveryMethodHasACase(cases);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method);
     window.methodText = c.method;
