@@ -102,4 +102,20 @@ constexpr const Method* ForcingSpeed(DrawMode mode) {
   return nullptr;
 }
 
+// The sampling tick knows the method only by its DrawMode, so methods that share a mode must
+// share whether, and at what speed, their ticks force it.
+constexpr bool ModesAgreeOnForcedSpeeds() {
+  for (const Method& one : kMethods) {
+    for (const Method& other : kMethods) {
+      const bool forces = one.speed == SpeedFrom::Forced;
+      if (DrawModeFor(one.bound) == DrawModeFor(other.bound) &&
+          (forces != (other.speed == SpeedFrom::Forced) ||
+           (forces && one.forcedSpeed != other.forcedSpeed)))
+        return false;
+    }
+  }
+  return true;
+}
+static_assert(ModesAgreeOnForcedSpeeds(), "two methods of one DrawMode force different speeds");
+
 }  // namespace engine
