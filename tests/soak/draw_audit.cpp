@@ -144,7 +144,7 @@ Verdict AuditTimeStep(const Before& b, const After& after) {
   };
   if (s.DrawMode != b.DrawMode) return fail("DrawMode changed without a user action");
   if (s.LatestSlot < 0 || s.LatestSlot > engine::History::kLastSlot)
-    return fail("LatestSlot left 0..1000");
+    return fail("LatestSlot left 0..kLastSlot");
   if (s.ElapsedSeconds != b.ElapsedSeconds && s.ElapsedSeconds != b.ElapsedSeconds + 1)
     return fail("the seconds clock jumped");
   const std::vector<std::int32_t> bounds = BoundsInForce(b, s);

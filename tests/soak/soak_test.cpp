@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <array>
+#include <climits>
 #include <cstddef>
 #include <fstream>
 #include <iostream>
@@ -258,7 +260,7 @@ void Soak::check(bool ok, const std::string& what) {
 void Soak::checkCommon() {
   check(support::TestApp().lastNetCatches() == 0, "an exception escaped a handler");
   check(state_.LatestSlot >= 0 && state_.LatestSlot <= engine::History::kLastSlot,
-        "LatestSlot left 0..1000");
+        "LatestSlot left 0..kLastSlot");
   if (modalDepth_ > 0) {
     check(CountErrorBoxes() <= 1, "more than one error box open");
   } else {
@@ -381,7 +383,8 @@ void Soak::answerQuestion(QInputDialog* question) {
   if (kind < 55)
     text = QString::number(uniform(0, std::max(1, state_.LatestSlot)));
   else if (kind < 75)
-    text = QStringList{"1001", "-5", "2147483647", "0", "1000"}[uniform(0, 4)];
+    text = QString::number(std::array{engine::History::kLastSlot + 1, -5, INT32_MAX, 0,
+                                      engine::History::kLastSlot}[uniform(0, 4)]);
   else
     text =
         soak::RandomText(rng_, kind < 90 ? soak::TextKind::SlotNumber : soak::TextKind::Anything);

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <array>
+#include <climits>
 
 #include "engine/methods.h"
 
@@ -110,9 +111,12 @@ QString RandomText(std::mt19937& rng, TextKind kind) {
       if (roll < 80) return Number(1, 100, rng);
       if (roll < 90) return Number(101, 1000, rng);
       return Number(-100, 0, rng);
-    case TextKind::SlotNumber:
-      if (roll < 85) return Number(0, 1000, rng);
-      return Pick(rng, std::array{"1001", "-5", "2147483647", "-1", "0", "1000"});
+    case TextKind::SlotNumber: {
+      constexpr int kLast = engine::History::kLastSlot;
+      if (roll < 85) return Number(0, kLast, rng);
+      constexpr std::array kEdges{kLast + 1, -5, INT32_MAX, -1, 0, kLast};
+      return QString::number(kEdges[static_cast<std::size_t>(Uniform(rng, 0, kEdges.size() - 1))]);
+    }
     case TextKind::Method:
       if (roll < 55) return Pick(rng, kMethodTexts);
       if (roll < 85) return MethodPrefix(rng);
