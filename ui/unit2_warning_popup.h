@@ -1,6 +1,6 @@
 #pragma once
 // TForm2 is the frameless warning pop-up: one line of large red text that hides itself
-// 1.8 s after it was asked for. It decides nothing; the generator asks for its two messages.
+// kShownMs after it was asked for. It decides nothing; the generator asks for its two messages.
 
 #include <QRect>
 
