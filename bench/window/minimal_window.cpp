@@ -8,12 +8,15 @@
 #include <cstdio>
 #include <string_view>
 
+#include "engine/sampling_tick.h"
+
 namespace {
 
 enum class Mode { Empty, Floor };
 
-// What a sampling run shows: a number that may change every 100 ms, a heartbeat every 16 ms
-// that finds nothing new to write, and a seconds counter.
+// What a sampling run shows: a number that may change on every sampling tick, a heartbeat
+// every 16 ms that finds nothing new to write, and a seconds counter, on the program's own
+// intervals.
 void addFloorWork(QWidget& window) {
   auto* number = new QLabel(QStringLiteral("0"), &window);
   number->setGeometry(16, 13, 170, 45);
@@ -25,7 +28,7 @@ void addFloorWork(QWidget& window) {
     n = (n * 7 + 3) % 1000;
     number->setText(QString::number(n));
   });
-  draw->start(100);
+  draw->start(engine::kSamplingTickMs);
 
   auto* heartbeat = new QTimer(&window);
   QObject::connect(heartbeat, &QTimer::timeout, seconds,
@@ -35,7 +38,7 @@ void addFloorWork(QWidget& window) {
   auto* clock = new QTimer(&window);
   QObject::connect(clock, &QTimer::timeout, seconds,
                    [seconds, s = 0]() mutable { seconds->setText(QString::number(++s)); });
-  clock->start(1000);
+  clock->start(engine::kSecondsClockMs);
 }
 
 }  // namespace
