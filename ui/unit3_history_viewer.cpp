@@ -14,14 +14,6 @@
 
 TForm3* Form3 = nullptr;
 
-namespace {
-
-// How long the typing in the entry must rest before the slot is said: longer than the gap
-// between the keys of a number typed at once, short enough to follow the typing.
-constexpr int kTypingPauseMs = 600;
-
-}  // namespace
-
 TForm3::TForm3(platform::TimerService& timers, platform::ErrorGuard& guard,
                engine::GeneratorState& state, std::string_view decimalSeparator, int mainLeft)
     : platform::Form(platform::Frame::ToolWindowWithClose, QStringLiteral("Просмотр"),

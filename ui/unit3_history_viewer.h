@@ -34,6 +34,9 @@ class TForm3 : public platform::Form {
   platform::PushButton* Button3;  // follow toggle: "<-" while not following, "#" while following
   platform::Timer* Timer1;        // follower: copies the latest slot number into the entry
   static constexpr int kFollowerTickMs = 1;  // Timer1: as often as the platform delivers
+  // How long the typing in the entry must rest before the slot is said to a reader: longer
+  // than the gap between the keys of a number typed at once, short enough to follow the typing.
+  static constexpr int kTypingPauseMs = 600;
 
   // The number in the entry field (Edit1); throws the conversion error when it is none.
   std::int32_t EntryNumber() const;

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <functional>
 
+#include "engine/super_rnd.h"
 #include "windows_fixture.h"
 
 namespace {
@@ -280,8 +281,8 @@ TEST_F(WindowsTest, SuperRndAnnouncesItsDrawAndLeavesAFailureToItsWarning) {
   ASSERT_EQ(Form1->Edit5->text(), "~$#$#$#$~");
   EXPECT_EQ(Announced(Form1), "") << "the warning tells of it";
   startThreeDigits();
-  advance(1000);  // one second, six numbers; slot 3 holds 712
-  ASSERT_EQ(state.History[3].Value, 712);
+  advance(kSecondMs);  // one second, six numbers: 549 986 712 286 800 843
+  ASSERT_EQ(state.History[engine::kSuperRndFactor].Value, 712);
   click(Form1->SpeedButton8);
   ASSERT_NE(Form1->Edit5->text(), "~$#$#$#$~");
   EXPECT_EQ(Announced(Form1), "Super RND " + Form1->Edit5->text());
@@ -293,18 +294,21 @@ TEST_F(WindowsTest, ASlotNumberTypedIsAnnouncedOnceTheTypingPauses) {
   advance(1000);
   click(Form1->SpeedButton4);
   Form3->show();
+  // Keys kWithin apart are one number; kPast later the pause after the last one has ended.
+  constexpr qint64 kWithin = TForm3::kTypingPauseMs / 2;
+  constexpr qint64 kPast = TForm3::kTypingPauseMs - kWithin + 100;
   retype(Form3->Edit1, "3");
-  advance(300);
+  advance(kWithin);
   EXPECT_EQ(Announced(Form3), "") << "said while the user is still typing";
-  advance(400);
+  advance(kPast);
   EXPECT_EQ(Announced(Form3), "Номер 3, число 712");
-  // Keys 300 ms apart are one number: only the whole is said.
+  // Only the whole number is said.
   retype(Form3->Edit1, "1");
-  advance(300);
+  advance(kWithin);
   type(Form3->Edit1, "0");
-  advance(300);
+  advance(kWithin);
   EXPECT_EQ(Announced(Form3), "Номер 3, число 712") << "a part of the number was said";
-  advance(400);
+  advance(kPast);
   EXPECT_EQ(Announced(Form3), "Номер 10, число 0") << "beyond the latest: an empty slot";
 }
 
