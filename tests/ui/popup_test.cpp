@@ -88,7 +88,7 @@ TEST_F(WindowsTest, EachRequestReachesTheWindowSystemInOneStep) {
   Form2->winId();  // the window to follow, before its first showing
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
-    if (step.hideFirst) advance(1800);
+    if (step.hideFirst) advance(TForm2::kShownMs);
     ASSERT_EQ(Form2->isVisible(), !step.hideFirst);
     ShownGeometries geometries(Form2->windowHandle());
     click(step.button);
