@@ -8,6 +8,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/command_line.h"
+#include "platform/large_blocks.h"
 #include "platform/start_failure.h"
 
 namespace platform {
@@ -83,6 +84,7 @@ Application::Application(int& argc, char** argv, TimerService::Clock clock)
       QApplication(argc, argv),
       guard_(std::make_unique<ErrorGuard>(TitleFromExecutable(applicationFilePath()))),
       timers_(std::make_unique<TimerService>(clock, *guard_)) {
+  KeepLargeBlocksApart();
   platformStarted();
   InstallAccessibility();
 }
