@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "platform/in_sight.h"
+#include "platform/undo_bound.h"
 
 namespace platform {
 
@@ -100,7 +101,9 @@ void PasteOver(QLineEdit* field, int from, int to, const QString& text) {
   // Cut here as the field would cut it: Qt 6.4's line edit copies a text longer than its room
   // once for every character it keeps, some 50 ms for a megabyte into an empty field.
   const QString kept = text.left(std::max(0, field->maxLength() - (length - (to - from))));
-  const auto insert = [&] { field->insert(kept); };
+  const auto insert = [&] {
+    if (!PasteBeyondUndo(field, kept)) field->insert(kept);
+  };
   const TypedEdit asTyped = TellingsOf().value(field).asTyped;
   if (asTyped)
     asTyped(insert);

@@ -66,7 +66,9 @@ class ComboLineEdit : public QLineEdit {
   }
   // The middle button pastes the selection on release.
   void mouseReleaseEvent(QMouseEvent* event) override {
-    box_->editAsTyped([&] { QLineEdit::mouseReleaseEvent(event); });
+    box_->editAsTyped([&] {
+      if (!MiddleButtonPasteBeyondUndo(this, event)) QLineEdit::mouseReleaseEvent(event);
+    });
   }
   void dropEvent(QDropEvent* event) override {
     box_->editAsTyped([&] { QLineEdit::dropEvent(event); });
@@ -77,7 +79,7 @@ class ComboLineEdit : public QLineEdit {
       // the typed case; it only ends the completion here, leaving the text as it stands.
       if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && hasSelectedText())
         end(false);
-      QLineEdit::keyPressEvent(event);
+      if (!PasteKeyBeyondUndo(this, event)) QLineEdit::keyPressEvent(event);
     });
   }
   void inputMethodEvent(QInputMethodEvent* event) override {

@@ -129,6 +129,14 @@ void Edit::setText(const QString& text) {
   QLineEdit::setText(text);
 }
 
+void Edit::keyPressEvent(QKeyEvent* event) {
+  if (!PasteKeyBeyondUndo(this, event)) QLineEdit::keyPressEvent(event);
+}
+
+void Edit::mouseReleaseEvent(QMouseEvent* event) {
+  if (!MiddleButtonPasteBeyondUndo(this, event)) QLineEdit::mouseReleaseEvent(event);
+}
+
 Picture::Picture(QWidget* parent, const QString& name, QRect geometry, const QPixmap& pixmap)
     : QLabel(parent) {
   PlaceControl(this, name, geometry);

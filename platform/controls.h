@@ -90,6 +90,10 @@ class Edit : public QLineEdit {
   // through the accessibility bus.
   void edited();
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
  private:
   ReadBy readBy_;
   bool programWrite_ = false;

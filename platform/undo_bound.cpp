@@ -1,5 +1,9 @@
 #include "platform/undo_bound.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <algorithm>
 
 #include "platform/common_ends.h"
@@ -63,6 +67,39 @@ class UndoBound : public QObject {
 
 void BoundUndo(QLineEdit* field) {
   new UndoBound(field);
+}
+
+bool PasteBeyondUndo(QLineEdit* field, const QString& text) {
+  const QString before = field->text();
+  const bool selected = field->hasSelectedText();
+  const qsizetype from = selected ? field->selectionStart() : field->cursorPosition();
+  const qsizetype replaced = selected ? field->selectionLength() : 0;
+  const qsizetype room = std::max<qsizetype>(0, field->maxLength() - (before.size() - replaced));
+  const QString kept = text.left(room);
+  if (replaced + kept.size() <= field->maxLength()) return false;
+  field->QLineEdit::setText(before.left(from) + kept + before.mid(from + replaced));
+  field->setCursorPosition(static_cast<int>(from + kept.size()));
+  return true;
+}
+
+bool PasteKeyBeyondUndo(QLineEdit* field, QKeyEvent* event) {
+  if (field->isReadOnly() || !event->matches(QKeySequence::Paste)) return false;
+  if (!PasteBeyondUndo(field, QGuiApplication::clipboard()->text(QClipboard::Clipboard)))
+    return false;
+  event->accept();
+  return true;
+}
+
+bool MiddleButtonPasteBeyondUndo(QLineEdit* field, QMouseEvent* event) {
+  if (field->isReadOnly() || event->button() != Qt::MiddleButton ||
+      !QGuiApplication::clipboard()->supportsSelection())
+    return false;
+  // Qt's middle button pastes at the cursor its press put down, over no selection.
+  field->deselect();
+  if (!PasteBeyondUndo(field, QGuiApplication::clipboard()->text(QClipboard::Selection)))
+    return false;
+  event->accept();
+  return true;
 }
 
 }  // namespace platform
