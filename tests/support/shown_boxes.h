@@ -19,6 +19,8 @@ class ShownBoxes {
 
   const QStringList& texts() const { return texts_; }
   qsizetype count() const { return texts_.size(); }
+  // Lets go of the texts seen so far: a test of memory would count them as the program's.
+  void forget() { texts_ = {}; }
 
  private:
   QStringList texts_;

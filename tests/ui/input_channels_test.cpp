@@ -4,11 +4,15 @@
 // Each reaches a control only where typing could, under the same limits and the same error
 // guard, and a bus call returns before anything it starts.
 
+#include <unistd.h>
+
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QRandomGenerator>
 #include <QTimer>
+#include <fstream>
 #include <functional>
 
 #include "platform/error_box.h"
@@ -215,6 +219,51 @@ TEST_F(WindowsTest, AHugeTextKeepsTheFieldsLengthAndBringsOneWholeMessage) {
     EXPECT_EQ(newBoxes().back(),
               u'\'' + kept + QStringLiteral("' is not a valid floating point value."));
   }
+}
+
+// What the process holds in memory now, in bytes.
+qint64 ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  qint64 size = 0;
+  qint64 resident = 0;
+  statm >> size >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+// A megabyte of words in two alphabets, different for every seed, as one paste brings it.
+QString HugeText(quint32 seed) {
+  static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzЗерникс ");
+  QRandomGenerator random(seed);
+  QString text(1 << 20, Qt::Uninitialized);
+  for (QChar& c : text) c = letters.at(random.bounded(letters.size()));
+  return text;
+}
+
+// Each paste of a new megabyte costs a moment's memory: the text, the field's edit, the error
+// message and its box. Once every field has taken one, more of them keep memory where it was.
+TEST_F(WindowsTest, RepeatedHugePastesLeaveMemoryWhereTheFirstOnesLeftIt) {
+  Form3->show();
+  advance(100);
+  const std::function<QLineEdit*()> fields[] = {
+      [] { return Form1->Edit1; }, [] { return Form1->Edit2; },
+      [] { return Form1->Edit5; }, [] { return Form1->ComboBox1->lineEdit(); },
+      [] { return Form3->Edit1; },
+  };
+  BoxAnswerer answerer;
+  quint32 seed = 0;
+  const auto paste = [&](QLineEdit* field, Way way) {
+    Deliver(way, field, HugeText(++seed), answerer);
+    QCoreApplication::processEvents();
+    forgetBoxes();
+  };
+  for (const auto& field : fields) paste(field(), Way::CtrlV);
+  const qint64 warm = ResidentBytes();
+  for (int round = 0; round < 4; ++round)
+    for (const Way way : {Way::CtrlV, Way::ShiftInsert, Way::BusSet})
+      for (const auto& field : fields) paste(field(), way);
+  EXPECT_EQ(Form1->Edit2->text().size(), 32767);
+  EXPECT_LE(ResidentBytes() - warm, 2 << 20)
+      << "from " << warm / 1024 << " KiB after the first pastes";
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ class WindowsTest : public ::testing::Test {
 
   // Error boxes shown since the test began.
   const QStringList& newBoxes() const { return boxes_.texts(); }
+  void forgetBoxes() { boxes_.forget(); }
 
   // The road of one number: 3 digits at speed 50, Generate.
   void startThreeDigits() {
