@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QSignalSpy>
 #include <QTest>
@@ -135,6 +136,47 @@ TEST(Edit, RemembersEditsForUndoOnlyUpToWhatItHolds) {
   QTest::keyClick(&edit, Qt::Key_Backspace);
   QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(edit.text(), second) << "what it types next is undoable again";
+}
+
+TEST(Edit, APastePastTheUndoBoundLandsAsQtsWouldWithoutItsHistory) {
+  struct Case {
+    const char* what;
+    QString text;
+    int selectFrom, selectLength;  // no selection: the cursor at selectFrom
+    QString pasted;
+    bool undoable;
+  };
+  const QString full(32767, u'x');
+  const Case cases[] = {
+      {"a short paste at the cursor: Qt's, undoable", "12", 1, 0, "abc", true},
+      {"a long paste into a short text: Qt's, undoable", "12", 2, 0, QString(30000, u'y'), true},
+      {"a full field pasted over", full, 0, 32767, QString(1 << 20, u'y'), false},
+      {"over most of a text, cut to its room", "abc", 1, 2, QString(40000, u'z'), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget form;
+    Edit edit(&form, "Edit2", QRect(0, 0, 81, 21), c.text);
+    QLineEdit qts(&form);  // Qt's own line edit, for what the paste should leave
+    qts.setText(c.text);
+    for (QLineEdit* field : {static_cast<QLineEdit*>(&edit), &qts}) {
+      field->setCursorPosition(c.selectFrom);
+      if (c.selectLength > 0) field->setSelection(c.selectFrom, c.selectLength);
+    }
+    QSignalSpy edited(&edit, &Edit::edited);
+    QGuiApplication::clipboard()->setText(c.pasted);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&qts, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edit.text(), qts.text());
+    EXPECT_EQ(edit.cursorPosition(), qts.cursorPosition());
+    EXPECT_EQ(edited.count(), 1);
+    EXPECT_EQ(edit.isUndoAvailable(), c.undoable);
+    if (c.undoable) {
+      QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+      EXPECT_EQ(edit.text(), c.text);
+    }
+  }
 }
 
 TEST(Style, LookSetsFontAndTextColourButKeepsTheDisabledGrey) {
