@@ -156,10 +156,12 @@ def bus_call(pid, control, op, path):
 
 
 class Control:
-    def __init__(self, label, window_name, role, name, in_combo=False, good=None, checked=False):
+    def __init__(self, label, window_name, role, name, in_combo=False, good=None, checked=False,
+                 room=None):
         self.label, self.window, self.role, self.name, self.in_combo = (
             label, window_name, role, name, in_combo)
         self.good = good  # a text the user may type there, set before each case
+        self.room = good if room is None else room  # a good text with room to add to
         self.checked = checked  # its change handler checks the text
         self.node = None
 
@@ -170,6 +172,12 @@ class Control:
             Atspi.EditableText.set_text_contents(self.node, self.good)
         wait_until(lambda: text_of(self.node) == self.good, 3)
         close_boxes(boxes())
+
+    def make_room(self):
+        if text_of(self.node) != self.room:
+            Atspi.EditableText.set_text_contents(self.node, self.room)
+            wait_until(lambda: text_of(self.node) == self.room, 3)
+        close_boxes(boxes(), quiet=0.1)
 
     def resolve(self, app):
         self.node = find(window(app, self.window), self.role, self.name, self.in_combo)
@@ -203,7 +211,9 @@ def deliver(pid, app, control, channel, path, selection):
     # The keyboard reaches a field through its window; the bus hands it the focus.
     title = X_TITLES.get(control.window, control.window)
     # xdotool's name search also finds a window that merely holds a child of that name.
-    frames = [w for w in xdotool("search", "--onlyvisible", "--pid", str(pid), "--name", f"^{title}$")
+    # Every condition, not any: a window of the program and of that name.
+    frames = [w for w in xdotool("search", "--all", "--onlyvisible", "--pid", str(pid),
+                                 "--name", f"^{title}$")
               if subprocess.run(["xdotool", "getwindowname", w], capture_output=True,
                                 text=True).stdout.rstrip("\n") == title]
     if frames:
@@ -233,7 +243,7 @@ def deliver(pid, app, control, channel, path, selection):
     return started, None
 
 
-def run_case(pid, app, control, channel, path, selection, reset=True):
+def run_case(pid, app, control, channel, path, selection, reset=True, quiet=0.5):
     if reset:
         control.reset()
     before = rss_mib(pid)
@@ -243,7 +253,7 @@ def run_case(pid, app, control, channel, path, selection, reset=True):
                 "rss": before, "rss_before": before}
     # A field whose change handler checks the text may take a while to show its box.
     found, box_ms = wait_for_box(started, 4.0 if control.checked else 0.7)
-    count = close_boxes(found)
+    count = close_boxes(found, quiet)
     call_ms = None
     if call is not None:
         out = call.communicate(timeout=60)[0].split()
@@ -251,6 +261,31 @@ def run_case(pid, app, control, channel, path, selection, reset=True):
     kept = Atspi.Text.get_character_count(control.node)
     return {"kept": kept, "boxes": count, "call_ms": call_ms, "box_ms": box_ms,
             "rss": rss_mib(pid), "rss_before": before}
+
+
+# Ctrl+V of another program's clipboard, the middle button's primary selection, a reader's text.
+LEVEL_CHANNELS = ["paste", "middle click", "bus set", "bus insert"]
+LEVEL_CONTROLS = ("main Edit", "main ComboBox", "viewer Edit1")
+
+
+def level_run(pid, app, takers, channel, pastes, rng, payload, selection):
+    """RSS after each paste of a new 1 MB text through the channel, each into the next control
+    in turn; the boxes a paste brings are closed with Enter before memory is read."""
+    rss = []
+    for number in range(pastes):
+        control = takers[number % len(takers)]
+        text = "".join(rng.choices("abcdefghijklmnopqrstuvwxyzЗерникс ", k=1 << 20))
+        # The middle button and an insertion add to the text: the field needs room for them.
+        if channel in ("middle click", "bus insert"):
+            control.make_room()
+        result = run_case(pid, app, control, channel, payload("memory", text), selection,
+                          reset=False, quiet=0.1)
+        rss.append(result["rss"])
+        wanted = 1 if control.checked else 0
+        if result["boxes"] != wanted or result["kept"] in (0, "no focus"):
+            print(f"  {channel} into {control.label}: kept {result['kept']} characters, "
+                  f"{result['boxes']} boxes", flush=True)
+    return rss
 
 
 def fmt(value, width, digits=0):
@@ -307,7 +342,8 @@ def main():
         Control("main Edit1 speed", MAIN, "text", "Скорость (1-100)", good="50"),
         digits,
         Control("main Edit5 Super RND", MAIN, "text", "Super RND", good=""),
-        Control("main ComboBox1 method", MAIN, "text", "Способ", True, good="По установке"),
+        Control("main ComboBox1 method", MAIN, "text", "Способ", True, good="По установке",
+                room=""),
         Control("viewer Edit3 disabled", VIEWER, "text", "Всего сгенерированно"),
         Control("viewer Edit1 entry", VIEWER, "text", "Ноmер нужного числа", good="1",
                 checked=True),
@@ -351,19 +387,30 @@ def main():
         print()
 
     if "memory" in sections:
-        print(f"Resident memory over {pastes} pastes of a different 1 MB text into the digits field")
-        rss = []
-        for _ in range(pastes):
-            text = "".join(rng.choices("abcdefghijklmnopqrstuvwxyzЗерникс ", k=1 << 20))
-            # One paste over the last, as a user repeats it: nothing else writes the field.
-            result = run_case(pid, app, digits, "paste", payload("memory", text), selection,
-                              reset=False)
-            rss.append(result["rss"])
-            if result["kept"] != 32767 or result["boxes"] != 1:
-                print(f"  a paste kept {result['kept']} characters and showed {result['boxes']} boxes")
-        print("RSS MiB: " + " ".join(f"{value:.1f}" for value in rss))
-        print(f"after the first: {rss[0]:.1f} MiB; after the last: {rss[-1]:.1f} MiB; "
-              f"growth {rss[-1] - rss[0]:+.1f} MiB")
+        # The main window's fields and method box and the viewer's entry: the warm-up pastes
+        # once into each, then each channel in turn pastes into each of them in turn.
+        takers = [c for c in controls if c.label.startswith(LEVEL_CONTROLS)]
+        channels = [c for c in LEVEL_CHANNELS
+                    if c in os.environ.get("CHANNELS", ",".join(LEVEL_CHANNELS)).split(",")]
+        print(f"Resident memory (MiB) after {len(takers)} warm-up pastes by Ctrl+V, then after "
+              f"each {pastes} pastes of a different 1 MB text by each channel in turn, into "
+              f"the {len(takers)} fields in turn")
+        warm = level_run(pid, app, takers, "paste", len(takers), rng, payload, selection)[-1]
+        columns = {}
+        before = warm
+        for channel in channels:
+            columns[channel] = [before] + level_run(pid, app, takers, channel, pastes, rng,
+                                                   payload, selection)
+            before = columns[channel][-1]
+        print(f"{'pastes':>8} " + " ".join(f"{channel:>12}" for channel in channels))
+        step = max(1, pastes // 5)
+        for mark in sorted({*range(0, pastes + 1, step), pastes}):
+            print(f"{mark:>8} " + " ".join(f"{columns[c][mark]:12.1f}" for c in channels))
+        print(f"{'highest':>8} " + " ".join(f"{max(columns[c]):12.1f}" for c in channels))
+        total = pastes * len(channels)
+        highest = max(max(column) for column in columns.values())
+        print(f"after the warm-up {warm:.1f} MiB; after {total} pastes more {before:.1f} MiB, "
+              f"growth {before - warm:+.1f} MiB; highest {highest - warm:+.1f} MiB")
     selection.clear("clipboard")
     selection.clear("primary")
 
