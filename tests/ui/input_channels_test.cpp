@@ -262,6 +262,7 @@ TEST_F(WindowsTest, RepeatedHugePastesLeaveMemoryWhereTheFirstOnesLeftIt) {
     for (const Way way : {Way::CtrlV, Way::ShiftInsert, Way::BusSet})
       for (const auto& field : fields) paste(field(), way);
   EXPECT_EQ(Form1->Edit2->text().size(), 32767);
+  EXPECT_EQ(Form1->ComboBox1->text().size(), platform::ComboBox::kTypedLimit) << "past the limit";
   EXPECT_LE(ResidentBytes() - warm, 2 << 20)
       << "from " << warm / 1024 << " KiB after the first pastes";
 }
