@@ -10,6 +10,7 @@
 #include "platform/command_line.h"
 #include "platform/large_blocks.h"
 #include "platform/start_failure.h"
+#include "platform/wayland_window.h"
 
 namespace platform {
 
@@ -87,6 +88,7 @@ Application::Application(int& argc, char** argv, TimerService::Clock clock)
   KeepLargeBlocksApart();
   platformStarted();
   InstallAccessibility();
+  wayland::StopActivationOnFocusChange();
 }
 
 std::unique_ptr<QTranslator> InstallQtTranslations(const QLocale& locale) {

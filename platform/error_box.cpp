@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "platform/accessibility.h"
+#include "platform/wayland_window.h"
 
 namespace platform {
 
@@ -134,6 +135,8 @@ void ShowErrorBox(const QString& caption, const QString& message) {
   box.exec();
   // Under metacity the focus goes to nobody when the box closes while the warning strip,
   // which takes no focus, stands above everything: the keyboard would reach no window.
+  // A Wayland compositor hands the focus on by itself, and a window may not ask for another's.
+  if (wayland::Active()) return;
   if (before && before->isVisible() && !before->isActiveWindow()) before->activateWindow();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/screen_area.h"
 #include "platform/short_timer_inputs.h"
 #include "platform/style.h"
+#include "platform/wayland_window.h"
 #include "platform/x11_window.h"
 
 namespace platform {
@@ -28,6 +29,7 @@ Qt::WindowFlags FlagsFor(Frame frame, bool isMain) {
     case Frame::ToolWindowWithClose:
       return flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     case Frame::None:
+      if (wayland::Active()) return wayland::StripFlags();
       return flags | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
              Qt::WindowStaysOnTopHint;
   }
@@ -171,6 +173,7 @@ void Form::applyAskedGeometry() {
     CutControlsAt(*this, clientInSight().width());
     NotifySightChanged(this);
   }
+  if (isWaylandStrip()) return askStripOnWayland();
   const bool widthsCurrent = frameWidthsCurrent();
   if (widthsCurrent && !f.isNull()) knownFrame_ = f;
   if (!placePending_) return;
@@ -227,7 +230,8 @@ bool Form::frameWidthsCurrent() const {
 
 void Form::endStepsTogether() {
   if (--stepsTogether_ > 0) return;
-  if (isVisible()) resizeAndPlaceAtOnce();
+  // A Wayland strip is mapped anew at its new place (form_wayland.cpp).
+  if (isVisible() && !isWaylandStrip()) resizeAndPlaceAtOnce();
   // Hidden, the window takes its geometry with it when it maps: Qt sends it in one request.
   applyAskedGeometry();
   if (std::exchange(showAsked_, false)) showOrRaise();
@@ -250,7 +254,12 @@ void Form::showOrRaise() {
     showAsked_ = true;
     return;
   }
+  if (isWaylandStrip()) {
+    stripWanted_ = true;
+    return askStripOnWayland();
+  }
   show();
+  wayland::WriteEmptyTitle(*this);
   raise();
   // A frameless pop-up only informs; it must not take the keyboard from the window in use.
   if (frame_ != Frame::None) activateWindow();
@@ -316,6 +325,7 @@ void Form::showEvent(QShowEvent* event) {
 
 void Form::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
+  if (!remappingStrip_) stripWanted_ = false;
   // The manager lets a hidden window go, and Qt makes a closed one anew; either way the next
   // showing puts the frame back where it stood.
   holdPlace();

@@ -108,6 +108,10 @@ class Form : public QWidget {
   bool reachesFormUnheld(QPoint at) const;
   // The client area but the strip at its right edge that the original's borders took.
   QRect clientInSight() const;
+  // On Qt's wayland platform a frameless form is a popup of the main form (form_wayland.cpp).
+  bool isWaylandStrip() const;
+  void askStripOnWayland();
+  void mapStripOnWayland();
 
   Frame frame_;
   bool isMain_;
@@ -131,6 +135,12 @@ class Form : public QWidget {
   int uncoveredBorder_ = 0;    // what the frame leaves of the original's borders
   int stepsTogether_ = 0;      // StepsTogether alive: geometry and showing wait for its end
   bool showAsked_ = false;     // shown while they waited
+  // A Wayland popup stands where it was mapped until it is mapped anew; it is mapped once the
+  // handler that asked for it has set its place and size.
+  bool stripWanted_ = false;     // shown as far as the program is concerned
+  bool stripMapQueued_ = false;  // a mapping waits for the handler to end
+  bool remappingStrip_ = false;  // hidden only to be mapped at its new place
+  QRect stripMapped_;            // the geometry it was last mapped with
 };
 
 }  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// These functions make a window on Qt's wayland platform (a Wayland session without XWayland)
+// behave as the program needs where Qt 6.4 does otherwise: the warning strip as a surface that
+// cannot take the keyboard, no activation asked for a window merely because the focus moved,
+// and an empty title that stays empty. On any other platform (xcb, offscreen) they do nothing.
+// They do not place toplevel windows: on Wayland the compositor does that.
+
+#include <QWidget>
+#include <QtGlobal>
+
+namespace platform::wayland {
+
+// Whether Qt runs on its wayland platform.
+bool Active();
+
+// A frameless strip that only informs: a tool-tip surface, which Qt 6.4 makes an xdg_popup of
+// its transient parent without a grab. A compositor gives such a surface no keyboard focus,
+// where it gives every toplevel the focus it asks for (sway focuses every new toplevel).
+Qt::WindowFlags StripFlags();
+
+// The strip's place is kept relative to its parent: the compositor places the parent, and a
+// popup stands at an offset from it. Call before the strip is shown.
+void MakeTransientFor(QWidget& strip, QWidget& parent);
+
+// Qt 6.4's wayland platform asks the compositor to activate the focus window each time the
+// focus object changes, even where the compositor has just moved the focus itself. Such a
+// request races with the next window's mapping: the report's question closes, the compositor
+// focuses the main window, Qt asks for its activation, the report maps and takes the focus,
+// and then the compositor marks the main window urgent or hands it the focus back. Stops that;
+// a window asks for activation only where the program shows or raises it. Call once the
+// application object stands.
+void StopActivationOnFocusChange();
+
+// Qt sends the application's name for an empty title; this sends the empty title once more
+// after it. Call right after the window is shown: the compositor applies both with the
+// window's first frame.
+void WriteEmptyTitle(QWidget& window);
+
+}  // namespace platform::wayland
