@@ -53,6 +53,11 @@ int main(int argc, char** argv) {
   // Each shared-memory flush to the X server ends in a wake-up of its own; our windows are
   // small, so copying their pixels through the socket costs next to nothing.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  // On Wayland Qt arms a 100 ms timer with every frame it commits, to notice a compositor that
+  // stopped answering frames; it fires once a frame at rest and while generating. A frame of
+  // ours that is never answered costs nothing: the windows draw only when their text changes.
+  if (!qEnvironmentVariableIsSet("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT"))
+    qputenv("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT", "0");
   // The draw source and the generator state stand before the application and the windows.
   engine::DrawSource source = engine::DrawSource::SeededWith(1);
   engine::GeneratorState state;
