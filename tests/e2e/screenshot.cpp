@@ -22,12 +22,16 @@ std::ostream& operator<<(std::ostream& out, const Colour& colour) {
 std::optional<Screenshot> Screenshot::take(const Environment& env, Geometry area) {
   const std::string crop = std::to_string(area.width) + "x" + std::to_string(area.height) + "+" +
                            std::to_string(area.x) + "+" + std::to_string(area.y);
-  // A binary PPM: "P6 WIDTH HEIGHT 255", one blank, then three bytes a pixel.
   const auto result =
       runCommand({"import", "-silent", "-window", "root", "-crop", crop, "-depth", "8", "ppm:-"},
                  env, std::chrono::seconds(10));
   if (result.status != 0) return std::nullopt;
-  std::istringstream header(result.out);
+  return fromPpm(result.out);
+}
+
+std::optional<Screenshot> Screenshot::fromPpm(const std::string& ppm) {
+  // A binary PPM: "P6 WIDTH HEIGHT 255", one blank, then three bytes a pixel.
+  std::istringstream header(ppm);
   std::string magic;
   int maxValue = 0;
   Screenshot shot;
@@ -36,10 +40,10 @@ std::optional<Screenshot> Screenshot::take(const Environment& env, Geometry area
     return std::nullopt;
   const auto start = static_cast<std::size_t>(header.tellg()) + 1;
   const auto size = static_cast<std::size_t>(shot.width_) * static_cast<std::size_t>(shot.height_);
-  if (result.out.size() < start + 3 * size) return std::nullopt;
+  if (ppm.size() < start + 3 * size) return std::nullopt;
   shot.pixels_.resize(size);
   for (std::size_t i = 0; i < size; ++i) {
-    const auto* rgb = reinterpret_cast<const unsigned char*>(result.out.data() + start + 3 * i);
+    const auto* rgb = reinterpret_cast<const unsigned char*>(ppm.data() + start + 3 * i);
     shot.pixels_[i] = {rgb[0], rgb[1], rgb[2]};
   }
   return shot;

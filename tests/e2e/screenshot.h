@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "child_process.h"
@@ -27,6 +28,8 @@ class Screenshot {
  public:
   // The screen inside `area`, in screen coordinates; nothing when it could not be taken.
   static std::optional<Screenshot> take(const Environment& env, Geometry area);
+  // A picture from a binary PPM, as ImageMagick and grim write them.
+  static std::optional<Screenshot> fromPpm(const std::string& ppm);
 
   int width() const { return width_; }
   int height() const { return height_; }
