@@ -8,6 +8,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/command_line.h"
+#include "platform/cursor_blink.h"
 #include "platform/large_blocks.h"
 #include "platform/start_failure.h"
 #include "platform/wayland_window.h"
@@ -89,6 +90,7 @@ Application::Application(int& argc, char** argv, TimerService::Clock clock)
   platformStarted();
   InstallAccessibility();
   wayland::StopActivationOnFocusChange();
+  BlinkOnlyInSight();
 }
 
 std::unique_ptr<QTranslator> InstallQtTranslations(const QLocale& locale) {
