@@ -27,7 +27,9 @@ class BlinkWatch : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) update();
+    // The window cuts its controls at its new edge once the filter has let the event through.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+      QMetaObject::invokeMethod(this, &BlinkWatch::update, Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);
   }
 

@@ -1,0 +1,47 @@
+#include "platform/cursor_blink.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QStyleHints>
+#include <QTest>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace {
+
+using platform::Form;
+
+// The main window's case: the focused field lies beyond the shut panel's edge, and the slide
+// brings it into sight. The application object of the test binary runs the watch.
+TEST(CursorBlink, StandsStillOnlyWhileTheFocusedFieldIsOutOfSight) {
+  QStyleHints* hints = QGuiApplication::styleHints();
+  const int flashTime = hints->cursorFlashTime();
+  ASSERT_GT(flashTime, 0);
+  Form form(platform::Frame::ToolWindow, "F", QSize(544, 168), QPoint(0, 0),
+            platform::FormRole::Main);
+  auto* hidden = new platform::Edit(&form, "Edit1", {408, 80, 81, 21});
+  auto* shown = new platform::Edit(&form, "Edit5", {88, 136, 113, 25});
+  form.setOuterWidth(391);
+  form.show();
+  QApplication::setActiveWindow(&form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+  hidden->setFocus();
+  EXPECT_EQ(hints->cursorFlashTime(), 0) << "out of sight";
+  shown->setFocus();
+  EXPECT_EQ(hints->cursorFlashTime(), flashTime) << "in sight";
+  hidden->setFocus();
+  // The window manager (here the platform) confirms each resize a little later.
+  form.setOuterWidth(555);  // the slide's end
+  EXPECT_TRUE(QTest::qWaitFor([&] { return hints->cursorFlashTime() == flashTime; }))
+      << "slid into sight";
+  form.setOuterWidth(391);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return hints->cursorFlashTime() == 0; }))
+      << "slid out of sight again";
+  form.hide();
+  hints->setCursorFlashTime(flashTime);
+}
+
+}  // namespace
