@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -22,12 +23,24 @@ using namespace std::chrono_literals;
 constexpr std::string_view kTasksTitle = "";  // the tasks window has no caption
 constexpr Colour kWarningRed{0xff, 0x00, 0x00};
 
+// The sanitizers' settings of a sanitizer build's run, which the session's user does not
+// inherit; the program's own leaks are checked at exit, not those of the libraries.
+Environment SanitizerEnvironment() {
+  Environment env;
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
+    if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
+  const char* lsan = std::getenv("LSAN_OPTIONS");
+  env.push_back(std::string("LSAN_OPTIONS=") + (lsan ? std::string(lsan) + ":" : "") +
+                "suppressions=" + ZERNIKS_LEAK_SUPPRESSIONS);
+  return env;
+}
+
 class SwayTest : public ::testing::Test {
  protected:
   void SetUp() override {
     session_ = std::make_unique<SwaySession>();
     if (!session_->failure().empty()) GTEST_SKIP() << session_->failure();
-    session_->start({ZERNIKS_PROGRAM});
+    session_->start({ZERNIKS_PROGRAM}, SanitizerEnvironment());
     const auto main = session_->waitForWindow(std::string(title::kMain), 10s);
     ASSERT_TRUE(main) << "no main window; the program said: " << session_->programErrors();
     main_ = *main;
