@@ -7,6 +7,8 @@
 #include <QMetaMethod>
 #include <QWindow>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace platform::wayland {
 
@@ -59,6 +61,11 @@ void WriteEmptyTitle(QWidget& window) {
       reinterpret_cast<GetVersion>(library ? dlsym(library, "wl_proxy_get_version") : nullptr);
   if (!toplevel || !marshal || !version) return;
   marshal(toplevel, kSetTitle, nullptr, version(toplevel), 0, "");
+}
+
+void EndWithoutTeardown(int status) {
+  std::fflush(nullptr);
+  std::_Exit(status);
 }
 
 }  // namespace platform::wayland

@@ -36,4 +36,11 @@ void StopActivationOnFocusChange();
 // window's first frame.
 void WriteEmptyTitle(QWidget& window);
 
+// Ends the process at once with `status`, standard output and error flushed. Qt 6.4's wayland
+// platform can hang while it takes its connection down (its event thread waits in
+// wl_display_read_events for a reader that has gone; seen under load on sway, with and
+// without this program's Wayland changes): the windows are gone, the process stays. Call when
+// nothing is left to do but Qt's own teardown.
+[[noreturn]] void EndWithoutTeardown(int status);
+
 }  // namespace platform::wayland

@@ -12,6 +12,7 @@
 #include "platform/command_line.h"
 #include "platform/png.h"
 #include "platform/print_whole.h"
+#include "platform/wayland_window.h"
 #include "ui/unit1_main_window.h"
 #include "ui/usage.h"
 #include "ui/windows.h"
@@ -77,5 +78,8 @@ int main(int argc, char** argv) {
     app.guard().showError(QString::fromUtf8(error.what()));
     return 1;
   }
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  windows.reset();
+  if (platform::wayland::Active()) platform::wayland::EndWithoutTeardown(status);
+  return status;
 }

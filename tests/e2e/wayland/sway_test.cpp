@@ -54,7 +54,11 @@ class SwayTest : public ::testing::Test {
       ASSERT_TRUE(waitUntil([&] { return mainWindow().focused; }, 5s));
       session_->input("key ctrl+q");
     }
-    EXPECT_EQ(session_->waitForExit(10s), std::optional<int>(0));
+    const auto status = session_->waitForExit(10s);
+    std::string shown;
+    for (const SwayWindow& w : session_->windows())
+      shown += "\"" + w.title + "\"" + (w.focused ? " focused; " : "; ");
+    EXPECT_EQ(status, std::optional<int>(0)) << "windows: " << shown;
     EXPECT_EQ(session_->programErrors(), "");
   }
 
