@@ -106,6 +106,7 @@ SwaySession::SwaySession() : uid_(FreeUid()) {
       10s, 50ms);
   if (!up) {
     failure_ = "sway did not start: " + ReadFile(dir_ + "/sway.log");
+    ipcSocket_.clear();
     return;
   }
   ipcSocket_ = runtime + "/" + ipcSocket_;

@@ -36,12 +36,14 @@ class SwaySession {
   static constexpr int kHeight = 1024;
 
   // Starts sway and plugs the input in; why it could not, when it could not (then nothing
-  // else may be called).
+  // else may be called). swayStarted() tells a machine where sway cannot run from a session
+  // that failed after it ran.
   SwaySession();
   ~SwaySession();
   SwaySession(const SwaySession&) = delete;
   SwaySession& operator=(const SwaySession&) = delete;
   const std::string& failure() const { return failure_; }
+  bool swayStarted() const { return sway_ && !ipcSocket_.empty() && !sway_->waitForExit({}); }
 
   // Starts `argv` as the session's user; its standard error goes to a file of the session.
   void start(const std::vector<std::string>& argv, const Environment& env = {});

@@ -39,7 +39,10 @@ class SwayTest : public ::testing::Test {
  protected:
   void SetUp() override {
     session_ = std::make_unique<SwaySession>();
-    if (!session_->failure().empty()) GTEST_SKIP() << session_->failure();
+    if (!session_->failure().empty()) {
+      if (!session_->swayStarted()) GTEST_SKIP() << session_->failure();
+      FAIL() << session_->failure();
+    }
     session_->start({ZERNIKS_PROGRAM}, SanitizerEnvironment());
     const auto main = session_->waitForWindow(std::string(title::kMain), 10s);
     ASSERT_TRUE(main) << "no main window; the program said: " << session_->programErrors();
