@@ -2,6 +2,8 @@
 
 #include <QInputDialog>
 
+#include "platform/legacy_title.h"
+
 namespace platform {
 
 QString AskText(QWidget* parent, const QString& caption, const QString& prompt,
@@ -10,6 +12,7 @@ QString AskText(QWidget* parent, const QString& caption, const QString& prompt,
   dialog.setObjectName(QStringLiteral("InputDialog"));
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(caption);
+  x11::KeepLegacyTitleReadable(dialog);
   dialog.setLabelText(prompt);
   dialog.setTextValue(defaultText);
   return dialog.exec() == QDialog::Accepted ? dialog.textValue() : defaultText;

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "platform/accessibility.h"
+#include "platform/legacy_title.h"
 #include "platform/wayland_window.h"
 
 namespace platform {
@@ -89,6 +90,7 @@ ErrorBox::ErrorBox(const QString& caption, const QString& message)
       message_(message) {
   setObjectName(QStringLiteral("ErrorBox"));
   setWindowTitle(caption);
+  x11::KeepLegacyTitleReadable(*this);
   setModal(true);
   SetWindowRole(this, WindowRole::Alert);
   const QString shown = shownText(message);

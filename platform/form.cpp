@@ -10,6 +10,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/client_edge.h"
+#include "platform/legacy_title.h"
 #include "platform/screen_area.h"
 #include "platform/short_timer_inputs.h"
 #include "platform/style.h"
@@ -49,6 +50,7 @@ Form::Form(Frame frame, const QString& caption, QSize clientSize, QPoint positio
   if (frame == Frame::None && QGuiApplication::platformName() != u"xcb")
     setAttribute(Qt::WA_ShowWithoutActivating);
   setWindowTitle(caption);
+  x11::KeepLegacyTitleReadable(*this);
   // Every window's controls inherit this font unless their look asks for another.
   setFont(PalatinoFont({.pixelSize = 11}));
   // And every colour, so that a desktop's dark scheme leaves the windows as they were designed.
