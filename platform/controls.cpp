@@ -3,12 +3,23 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScopedValueRollback>
+#include <utility>
 
 #include "platform/accessibility.h"
 #include "platform/control_setup.h"
+#include "platform/form.h"
 #include "platform/undo_bound.h"
 
 namespace platform {
+
+namespace {
+
+bool MeasuresWhenShown(const QWidget* window) {
+  const auto* form = qobject_cast<const Form*>(window);
+  return form && !form->isMain();
+}
+
+}  // namespace
 
 Label::Label(QWidget* parent, const QString& name, AutoSize place, const QString& text,
              const Look& look)
@@ -19,7 +30,7 @@ Label::Label(QWidget* parent, const QString& name, AutoSize place, const QString
   move(place.topLeft);
   SetLook(this, look);
   QLabel::setText(text);
-  adjustSize();
+  fitText();
   KeepMouseMoves(this, true);
 }
 
@@ -39,13 +50,27 @@ void Label::setText(const QString& text) {
   if (text == QLabel::text()) return;
   const QString oldText = QLabel::text();
   QLabel::setText(text);
-  if (autoSize_) adjustSize();
+  if (autoSize_) fitText();
   NotifyLabelChanged(this, oldText);
+}
+
+void Label::fitText() {
+  if (!isVisible() && MeasuresWhenShown(window())) {
+    fitPending_ = true;
+    return;
+  }
+  adjustSize();
+}
+
+bool Label::event(QEvent* event) {
+  const bool handled = PassesMovesWhileDisabled::event(event);
+  if (event->type() == QEvent::Show && std::exchange(fitPending_, false)) adjustSize();
+  return handled;
 }
 
 void Label::changeEvent(QEvent* event) {
   PassesMovesWhileDisabled::changeEvent(event);
-  if (event->type() == QEvent::FontChange && autoSize_) adjustSize();
+  if (event->type() == QEvent::FontChange && autoSize_) fitText();
 }
 
 Bevel::Bevel(QWidget* parent, const QString& name, QRect geometry, BevelShape shape)

@@ -34,6 +34,10 @@ struct FixedSize {
   QRect geometry;
 };
 
+// An auto-size label of a secondary form measures its text as the form shows, and at every
+// change of its text or font while it is shown: the secondary forms are made hidden at
+// start-up, and measuring their texts would load a font of each size they use before the main
+// window could show. Until its form first shows, its size is Qt's default.
 class Label : public PassesMovesWhileDisabled<QLabel> {
   Q_OBJECT
  public:
@@ -44,10 +48,14 @@ class Label : public PassesMovesWhileDisabled<QLabel> {
   void setText(const QString& text);
 
  protected:
+  bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
+  void fitText();
+
   bool autoSize_;
+  bool fitPending_ = false;  // to be measured as it shows
 };
 
 enum class BevelShape { Raised, Lowered, Line };
