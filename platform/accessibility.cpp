@@ -608,12 +608,26 @@ QAccessibleInterface* AccessibleControlFactory(const QString& /*className*/, QOb
     qtInterface = QAccessible::queryAccessibleInterface(object);
   }
   if (qtInterface == nullptr) return nullptr;
-  if (TellingsOf().contains(widget)) {
+  // Qt asks as the controls are made, whether a reader listens or not; without one, what a
+  // reader needs waits for one to come (ReaderArrival).
+  if (QAccessible::isActive() && TellingsOf().contains(widget)) {
     if (const std::function<void()> prepare = std::exchange(TellingOf(widget).prepare, {}))
       prepare();
   }
   return new AccessibleControl(widget, qtInterface);
 }
+
+// A reader has come: the controls it may already have been told of get ready for it.
+class ReaderArrival final : public QAccessible::ActivationObserver {
+ public:
+  void accessibilityActiveChanged(bool active) override {
+    if (!active) return;
+    QList<std::function<void()>> pending;
+    for (Told& told : TellingsOf())
+      if (told.prepare) pending.append(std::exchange(told.prepare, {}));
+    for (const std::function<void()>& prepare : pending) prepare();
+  }
+};
 
 void AnnounceNotification(QWidget* window) {
   if (window->property(kAnnouncePendingProperty).toBool()) return;
@@ -646,6 +660,8 @@ void InstallAccessibility() {
             window, [window] { NotifySightChanged(window); }, Qt::QueuedConnection);
       }
     });
+    static ReaderArrival arrival;
+    QAccessible::installActivationObserver(&arrival);
     return true;
   }();
   (void)installed;

@@ -59,8 +59,10 @@ void SetControlRole(QWidget* control, ControlRole role);
 using TypedEdit = std::function<void(const std::function<void()>& edit)>;
 void SetTypingRules(QLineEdit* field, TypedEdit asTyped);
 
-// Runs `prepare` once, when a reader first asks for the control: work a reader needs that
-// would cost every start-up (a combo box making its list to follow a reader's choice in it).
+// Runs `prepare` once, when a reader first asks for the control, or when a reader comes for one
+// that Qt asked for before (Qt asks for every control as it is made, with or without a reader):
+// work a reader needs that would cost every start-up (a combo box making its list to follow a
+// reader's choice in it).
 void WhenFirstRead(QWidget* control, std::function<void()> prepare);
 
 // For the forms and labels: a notification is announced when it shows and when its text changes

@@ -216,6 +216,8 @@ TEST_F(WindowsTest, DigitsSetThroughTheBusCountAsTyped) {
 }
 
 TEST_F(WindowsTest, AMethodSelectedThroughTheListIsChosenAsByTheMouse) {
+  // As the platform tells when a screen reader comes; the list follows a reader only then.
+  QAccessible::setActive(true);
   QAccessibleInterface* box = Accessible(Form1->ComboBox1);
   QAccessibleInterface* list = nullptr;
   for (int i = 0; i < box->childCount(); ++i)
