@@ -1,13 +1,18 @@
 #include "platform/png.h"
 
 #include <QImageReader>
+#include <QPixmapCache>
 
 namespace platform {
 
 QPixmap ReadPng(const QString& path) {
+  QPixmap pixmap;
+  if (QPixmapCache::find(path, &pixmap)) return pixmap;
   QImageReader reader(path, "png");
   reader.setAutoDetectImageFormat(false);
-  return QPixmap::fromImage(reader.read());
+  pixmap = QPixmap::fromImage(reader.read());
+  if (!pixmap.isNull()) QPixmapCache::insert(path, pixmap);
+  return pixmap;
 }
 
 }  // namespace platform
