@@ -83,6 +83,7 @@ SwaySession::SwaySession() : uid_(FreeUid()) {
   }
   dir_ = pattern;
   for (const auto* sub : {"/runtime", "/home"}) mkdir((dir_ + sub).c_str(), 0700);
+  mkdir((dir_ + "/bin").c_str(), 0755);
   std::ofstream(dir_ + "/sway.conf")
       << "xwayland disable\n"
       << "output HEADLESS-1 resolution " << kWidth << "x" << kHeight << "\n";
@@ -118,7 +119,7 @@ SwaySession::SwaySession() : uid_(FreeUid()) {
     return;
   }
   std::vector<std::string> args =
-      asUser({ZERNIKS_WAYLAND_INPUT, std::to_string(kWidth), std::to_string(kHeight)});
+      asUser({handedOver(ZERNIKS_WAYLAND_INPUT), std::to_string(kWidth), std::to_string(kHeight)});
   std::vector<char*> argp;
   for (auto& a : args) argp.push_back(a.data());
   argp.push_back(nullptr);
@@ -176,9 +177,18 @@ CommandResult SwaySession::run(const std::vector<std::string>& argv) const {
   return runCommand(asUser(argv), {}, 10s);
 }
 
+std::string SwaySession::handedOver(const std::string& path) const {
+  const std::string copy = dir_ + "/bin/" + std::filesystem::path(path).filename().string();
+  std::error_code error;
+  std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, error);
+  if (!error) chmod(copy.c_str(), 0755);
+  return error ? path : copy;
+}
+
 void SwaySession::start(const std::vector<std::string>& argv, const Environment& env) {
   std::vector<std::string> command = {"sh", "-c", "exec \"$0\" \"$@\" 2>>\"$ZERNIKS_ERRORS\""};
   command.insert(command.end(), argv.begin(), argv.end());
+  if (!argv.empty() && argv.front().starts_with('/')) command[3] = handedOver(argv.front());
   Environment full = env;
   full.push_back("ZERNIKS_ERRORS=" + dir_ + "/home/errors");
   program_ = std::make_unique<ChildProcess>(asUser(command, full), Environment{});

@@ -46,6 +46,7 @@ class SwaySession {
   bool swayStarted() const { return sway_ && !ipcSocket_.empty() && !sway_->waitForExit({}); }
 
   // Starts `argv` as the session's user; its standard error goes to a file of the session.
+  // An absolute argv[0] runs from a copy in the session's directory.
   void start(const std::vector<std::string>& argv, const Environment& env = {});
   pid_t programPid() const { return program_ ? program_->pid() : -1; }
   std::optional<int> waitForExit(std::chrono::milliseconds timeout);
@@ -69,6 +70,9 @@ class SwaySession {
   std::optional<std::string> clipboard() const;
 
  private:
+  // A copy of the executable at `path` in the session's directory: the build tree may stand in
+  // a directory the session's user cannot enter (a clone inside a mktemp folder is 0700).
+  std::string handedOver(const std::string& path) const;
   std::vector<std::string> asUser(const std::vector<std::string>& argv,
                                   const Environment& env = {}) const;
   CommandResult run(const std::vector<std::string>& argv) const;
