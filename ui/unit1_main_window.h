@@ -7,12 +7,12 @@
 
 #include "engine/engine_context.h"
 #include "engine/main_window_controls.h"
-#include "platform/combo_box.h"
-#include "platform/controls.h"
-#include "platform/error_guard.h"
-#include "platform/form.h"
-#include "platform/timer.h"
-#include "platform/timer_service.h"
+#include "platform/guard/error_guard.h"
+#include "platform/time/timer.h"
+#include "platform/time/timer_service.h"
+#include "platform/widgets/combo_box.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 
 class TForm1 : public platform::Form, public engine::MainWindowControls {
   Q_OBJECT

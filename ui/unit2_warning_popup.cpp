@@ -1,7 +1,7 @@
 #include "ui/unit2_warning_popup.h"
 
-#include "platform/style.h"
-#include "platform/wiring.h"
+#include "platform/desktop/style.h"
+#include "platform/widgets/wiring.h"
 #include "ui/colours.h"
 
 TForm2* Form2 = nullptr;

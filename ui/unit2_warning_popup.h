@@ -4,10 +4,10 @@
 
 #include <QRect>
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/timer.h"
-#include "platform/timer_service.h"
+#include "platform/time/timer.h"
+#include "platform/time/timer_service.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 
 class TForm2 : public platform::Form {
   Q_OBJECT

@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "engine/generator_state.h"
-#include "platform/controls.h"
-#include "platform/error_guard.h"
-#include "platform/form.h"
-#include "platform/timer.h"
-#include "platform/timer_service.h"
+#include "platform/guard/error_guard.h"
+#include "platform/time/timer.h"
+#include "platform/time/timer_service.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 
 class TForm3 : public platform::Form {
   Q_OBJECT

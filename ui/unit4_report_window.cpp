@@ -1,8 +1,8 @@
 #include "ui/unit4_report_window.h"
 
-#include "platform/accessibility.h"
-#include "platform/style.h"
-#include "platform/wiring.h"
+#include "platform/desktop/style.h"
+#include "platform/reader/accessibility.h"
+#include "platform/widgets/wiring.h"
 
 TForm4* Form4 = nullptr;
 

@@ -2,9 +2,9 @@
 // TForm4 is the report window: one fixed label that shows the report it is given and an OK
 // button that hides the window. It composes nothing itself.
 
-#include "platform/controls.h"
-#include "platform/error_guard.h"
-#include "platform/form.h"
+#include "platform/guard/error_guard.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 
 class TForm4 : public platform::Form {
   Q_OBJECT

@@ -1,9 +1,9 @@
 #include "ui/unit5_about_window.h"
 
-#include "platform/accessibility.h"
-#include "platform/png.h"
-#include "platform/style.h"
-#include "platform/wiring.h"
+#include "platform/desktop/png.h"
+#include "platform/desktop/style.h"
+#include "platform/reader/accessibility.h"
+#include "platform/widgets/wiring.h"
 
 TForm5* Form5 = nullptr;
 

@@ -2,9 +2,9 @@
 // TForm5 is the About window: the program's picture, name, version and two credit lines.
 // It has no behaviour beyond hiding itself.
 
-#include "platform/controls.h"
-#include "platform/error_guard.h"
-#include "platform/form.h"
+#include "platform/guard/error_guard.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 
 class TForm5 : public platform::Form {
   Q_OBJECT

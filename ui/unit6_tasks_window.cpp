@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "platform/accessibility.h"
-#include "platform/style.h"
-#include "platform/wiring.h"
+#include "platform/desktop/style.h"
+#include "platform/reader/accessibility.h"
+#include "platform/widgets/wiring.h"
 
 TForm6* Form6 = nullptr;
 

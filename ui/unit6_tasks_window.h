@@ -2,10 +2,10 @@
 // TForm6 is the tasks window: four rows of a caption, a field and a list, and an Apply
 // button. Nothing reads its fields and Apply does nothing.
 
-#include "platform/combo_box.h"
-#include "platform/controls.h"
-#include "platform/error_guard.h"
-#include "platform/form.h"
+#include "platform/guard/error_guard.h"
+#include "platform/widgets/combo_box.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 
 class TForm6 : public platform::Form {
   Q_OBJECT

@@ -9,8 +9,8 @@
 
 #include "engine/draw_source.h"
 #include "engine/generator_state.h"
-#include "platform/error_guard.h"
-#include "platform/timer_service.h"
+#include "platform/guard/error_guard.h"
+#include "platform/time/timer_service.h"
 
 class TForm1;
 class TForm2;

@@ -11,8 +11,8 @@
 #include <QRandomGenerator>
 #include <QString>
 
-#include "platform/controls.h"
-#include "platform/error_box.h"
+#include "platform/guard/error_box.h"
+#include "platform/widgets/controls.h"
 
 namespace {
 

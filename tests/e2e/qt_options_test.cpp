@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "child_process.h"
-#include "platform/command_line.h"
+#include "platform/app/command_line.h"
 #include "virtual_display.h"
 
 namespace e2e {

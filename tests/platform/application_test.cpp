@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-#include "platform/application.h"
+#include "platform/app/application.h"
 
 namespace {
 

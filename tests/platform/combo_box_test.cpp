@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/combo_box.h"
-#include "platform/controls.h"
+#include "platform/widgets/combo_box.h"
+#include "platform/widgets/controls.h"
 #include "tests/support/modal.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/typing.h"

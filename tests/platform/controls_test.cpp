@@ -1,5 +1,5 @@
-#include "platform/controls.h"
-#include "platform/combo_box.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/combo_box.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "platform/style.h"
+#include "platform/desktop/style.h"
 
 namespace {
 

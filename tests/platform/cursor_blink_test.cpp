@@ -1,4 +1,4 @@
-#include "platform/cursor_blink.h"
+#include "platform/widgets/cursor_blink.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <QStyleHints>
 #include <QTest>
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/error_guard.h"
+#include "platform/guard/error_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <stdexcept>
 #include <string>
-#include "platform/error_box.h"
+#include "platform/guard/error_box.h"
 
-#include "platform/controls.h"
+#include "platform/widgets/controls.h"
 #include "tests/support/modal.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/shown_boxes.h"

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "platform/application.h"
-#include "platform/form.h"
+#include "platform/app/application.h"
+#include "platform/widgets/form.h"
 #include "tests/support/qt_printers.h"
 
 namespace {

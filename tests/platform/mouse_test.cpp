@@ -3,9 +3,9 @@
 #include <QTest>
 #include <optional>
 
-#include "platform/combo_box.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/widgets/combo_box.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 
 namespace {
 

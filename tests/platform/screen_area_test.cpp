@@ -1,6 +1,6 @@
 // Where a window asked to stand partly off the screen's free area is moved to, and that one
 // which fits stays exactly where it was asked.
-#include "platform/screen_area.h"
+#include "platform/desktop/screen_area.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/start_failure.h"
+#include "platform/app/start_failure.h"
 
 #include <gtest/gtest.h>
 

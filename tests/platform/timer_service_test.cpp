@@ -1,4 +1,4 @@
-#include "platform/timer_service.h"
+#include "platform/time/timer_service.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/error_box.h"
-#include "platform/error_guard.h"
-#include "platform/short_timer_inputs.h"
-#include "platform/timer.h"
+#include "platform/guard/error_box.h"
+#include "platform/guard/error_guard.h"
+#include "platform/time/short_timer_inputs.h"
+#include "platform/time/timer.h"
 #include "tests/support/modal.h"
 #include "tests/support/shown_boxes.h"
 

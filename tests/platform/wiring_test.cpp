@@ -1,7 +1,7 @@
 // Every kind of event source a window wires: what its handler throws comes up in one error box,
 // and the 1 ms timers get a pass after it, so what the handler changed is on screen before the
 // loop sleeps.
-#include "platform/wiring.h"
+#include "platform/widgets/wiring.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <functional>
 #include <stdexcept>
 
-#include "platform/controls.h"
-#include "platform/timer.h"
-#include "platform/timer_service.h"
+#include "platform/time/timer.h"
+#include "platform/time/timer_service.h"
+#include "platform/widgets/controls.h"
 #include "tests/support/modal.h"
 #include "tests/support/qt_printers.h"
 

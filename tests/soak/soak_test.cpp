@@ -28,7 +28,7 @@
 #include "engine/text_conversion.h"
 #include "engine/wrapping.h"
 #include "modal_responder.h"
-#include "platform/error_box.h"
+#include "platform/guard/error_box.h"
 #include "tests/support/shown_boxes.h"
 #include "tests/support/test_app.h"
 #include "tests/support/typing.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "platform/error_box.h"
+#include "platform/guard/error_box.h"
 
 namespace support {
 

@@ -8,7 +8,7 @@
 #include <QTemporaryFile>
 #include <cstdio>
 
-#include "platform/application.h"
+#include "platform/app/application.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QStringList>
 
-#include "platform/error_guard.h"
+#include "platform/guard/error_guard.h"
 
 namespace support {
 

@@ -2,7 +2,7 @@
 // The one Application of a Qt test binary, created by qt_test_main.cpp on virtual time.
 // It does not reset anything between tests: a test that enables timers disables them.
 
-#include "platform/application.h"
+#include "platform/app/application.h"
 
 namespace support {
 

@@ -15,7 +15,7 @@
 #include <fstream>
 #include <functional>
 
-#include "platform/error_box.h"
+#include "platform/guard/error_box.h"
 #include "windows_fixture.h"
 
 namespace {

@@ -1,0 +1,105 @@
+#include "platform/text/undo_bound.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "platform/text/common_ends.h"
+
+namespace platform {
+
+namespace {
+
+// How many characters an edit from `before` to `after` put in and took out.
+qsizetype ChangedCharacters(QStringView before, QStringView after) {
+  const CommonEnds ends = CommonEndsOf(before, after);
+  return before.size() + after.size() - 2 * (ends.start + ends.end);
+}
+
+// Writing the same text empties Qt's undo history and changes nothing else that shows, once
+// the cursor and the selection are put back.
+void ForgetEdits(QLineEdit* field) {
+  const int selectionStart = field->selectionStart();
+  const int selectionLength = field->selectionLength();
+  const int cursor = field->cursorPosition();
+  field->QLineEdit::setText(field->text());
+  if (selectionLength > 0 && selectionStart == cursor)
+    field->setSelection(selectionStart + selectionLength, -selectionLength);
+  else if (selectionLength > 0)
+    field->setSelection(selectionStart, selectionLength);
+  else
+    field->setCursorPosition(cursor);
+}
+
+class UndoBound : public QObject {
+ public:
+  explicit UndoBound(QLineEdit* field) : QObject(field), field_(field), last_(field->text()) {
+    connect(field, &QLineEdit::textChanged, this,
+            [this](const QString& text) { noteChange(text); });
+  }
+
+ private:
+  void noteChange(const QString& text) {
+    changed_ += ChangedCharacters(last_, text);
+    last_ = text;
+    if (changed_ <= field_->maxLength() || forgetting_) return;
+    // Not inside the edit: Qt's line edit is still finishing it.
+    forgetting_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          forgetting_ = false;
+          changed_ = 0;
+          ForgetEdits(field_);
+        },
+        Qt::QueuedConnection);
+  }
+
+  QLineEdit* field_;
+  QString last_;
+  qsizetype changed_ = 0;
+  bool forgetting_ = false;
+};
+
+}  // namespace
+
+void BoundUndo(QLineEdit* field) {
+  new UndoBound(field);
+}
+
+bool PasteBeyondUndo(QLineEdit* field, const QString& text) {
+  const QString before = field->text();
+  const bool selected = field->hasSelectedText();
+  const qsizetype from = selected ? field->selectionStart() : field->cursorPosition();
+  const qsizetype replaced = selected ? field->selectionLength() : 0;
+  const qsizetype room = std::max<qsizetype>(0, field->maxLength() - (before.size() - replaced));
+  const QString kept = text.left(room);
+  if (replaced + kept.size() <= field->maxLength()) return false;
+  field->QLineEdit::setText(before.left(from) + kept + before.mid(from + replaced));
+  field->setCursorPosition(static_cast<int>(from + kept.size()));
+  return true;
+}
+
+bool PasteKeyBeyondUndo(QLineEdit* field, QKeyEvent* event) {
+  if (field->isReadOnly() || !event->matches(QKeySequence::Paste)) return false;
+  if (!PasteBeyondUndo(field, QGuiApplication::clipboard()->text(QClipboard::Clipboard)))
+    return false;
+  event->accept();
+  return true;
+}
+
+bool MiddleButtonPasteBeyondUndo(QLineEdit* field, QMouseEvent* event) {
+  if (field->isReadOnly() || event->button() != Qt::MiddleButton ||
+      !QGuiApplication::clipboard()->supportsSelection())
+    return false;
+  // Qt's middle button pastes at the cursor its press put down, over no selection.
+  field->deselect();
+  if (!PasteBeyondUndo(field, QGuiApplication::clipboard()->text(QClipboard::Selection)))
+    return false;
+  event->accept();
+  return true;
+}
+
+}  // namespace platform

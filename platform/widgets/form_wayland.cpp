@@ -1,0 +1,60 @@
+// The part of Form that only Qt's wayland platform uses: a frameless form there is a popup
+// surface of the main form, which the compositor never gives the keyboard. It stands at the
+// offset from the main form that the two places asked for give (where the compositor lets it:
+// it keeps a popup on the screen), since a Wayland client knows no place of its own.
+
+#include <QApplication>
+#include <QMetaObject>
+#include <QWindow>
+
+#include "platform/desktop/wayland_window.h"
+#include "platform/widgets/form.h"
+
+namespace platform {
+
+namespace {
+
+Form* MainForm() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* form = qobject_cast<Form*>(widget);
+    if (form && form->isMain()) return form;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool Form::isWaylandStrip() const {
+  return frame_ == Frame::None && !isMain_ && wayland::Active();
+}
+
+// A handler asks for the showing first and sets the place and size after; the popup is mapped
+// once, when the handler has ended, with all of them.
+void Form::askStripOnWayland() {
+  if (stripMapQueued_ || !stripWanted_) return;
+  stripMapQueued_ = true;
+  QMetaObject::invokeMethod(this, &Form::mapStripOnWayland, Qt::QueuedConnection);
+}
+
+void Form::mapStripOnWayland() {
+  stripMapQueued_ = false;
+  Form* main = MainForm();
+  if (!stripWanted_ || !main) return;
+  // Qt keeps a toplevel's own geometry at the screen's corner on Wayland and places a popup by
+  // its geometry's offset from its parent's.
+  const QPoint offset = QPoint(left(), top()) - QPoint(main->left(), main->top());
+  wayland::MakeTransientFor(*this, *main);
+  const QRect wanted(main->windowHandle()->geometry().topLeft() + offset, size());
+  if (isVisible() && wanted == stripMapped_) return;
+  if (isVisible()) {
+    // A popup of Qt 6.4 stays where it was mapped; it moves by being mapped anew.
+    remappingStrip_ = true;
+    hide();
+    remappingStrip_ = false;
+  }
+  stripMapped_ = wanted;
+  setGeometry(wanted);
+  show();
+}
+
+}  // namespace platform
