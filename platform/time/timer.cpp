@@ -1,31 +1,29 @@
 #include "platform/time/timer.h"
 
-#include "platform/time/timer_service.h"
-
 namespace platform {
 
 Timer::Timer(TimerService& service, int intervalMs, QObject* parent)
-    : QObject(parent), service_(&service), interval_(intervalMs) {
-  service_->add(this);
-}
+    : QObject(parent), countdown_(service.add(intervalMs)) {}
 
 Timer::~Timer() {
-  if (service_) service_->remove(this);
+  if (countdown_->service) countdown_->service->remove(countdown_.get());
 }
 
 void Timer::onTimeout(std::function<void()> handler) {
-  handler_ = std::make_shared<Handler>(Handler{.run = std::move(handler)});
+  countdown_->handler =
+      std::make_shared<TimerService::Handler>(TimerService::Handler{.run = std::move(handler)});
 }
 
 void Timer::setEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
-  if (enabled_ && handler_) handler_->failing = false;
-  if (!service_) return;
-  if (enabled_)
-    service_->schedule(this);
+  TimerService::Countdown& countdown = *countdown_;
+  if (enabled == countdown.enabled) return;
+  countdown.enabled = enabled;
+  if (enabled && countdown.handler) countdown.handler->failing = false;
+  if (!countdown.service) return;
+  if (enabled)
+    countdown.service->schedule(countdown);
   else
-    service_->unschedule(this);
+    countdown.service->unschedule();
 }
 
 }  // namespace platform

@@ -3,14 +3,15 @@
 // running timer leaves its countdown untouched, disabling a stopped one does nothing, and its
 // handler runs through the error guard as a periodic source. A timer that is switched on
 // starts clean: a failure of its previous run of ticks does not keep the next run quiet.
+// It is a handle: its countdown lives in the TimerService that runs it.
 
 #include <QObject>
 #include <functional>
 #include <memory>
 
-namespace platform {
+#include "platform/time/timer_service.h"
 
-class TimerService;
+namespace platform {
 
 class Timer : public QObject {
  public:
@@ -21,21 +22,11 @@ class Timer : public QObject {
 
   void onTimeout(std::function<void()> handler);
   void setEnabled(bool enabled);
-  bool isEnabled() const { return enabled_; }
-  int interval() const { return interval_; }
+  bool isEnabled() const { return countdown_->enabled; }
+  int interval() const { return countdown_->intervalMs; }
 
  private:
-  friend class TimerService;
-  TimerService* service_;  // null once the service is gone
-  int interval_;
-  bool enabled_ = false;
-  qint64 due_ = 0;  // a longer timer's next due time
-  // Shared with a firing under way, which may outlive the timer when the handler destroys it.
-  struct Handler {
-    std::function<void()> run;
-    bool failing = false;  // shown an error and not run cleanly since
-  };
-  std::shared_ptr<Handler> handler_;
+  std::shared_ptr<TimerService::Countdown> countdown_;
 };
 
 }  // namespace platform

@@ -5,14 +5,13 @@
 
 #include "platform/guard/error_guard.h"
 #include "platform/time/short_timer_inputs.h"
-#include "platform/time/timer.h"
 
 namespace platform {
 
 namespace {
 
-bool IsShort(const Timer& timer) {
-  return timer.interval() < TimerService::kResolutionMs;
+bool IsShort(int intervalMs) {
+  return intervalMs < TimerService::kResolutionMs;
 }
 
 // The first beat of the 16 ms grid after t.
@@ -31,7 +30,7 @@ TimerService::TimerService(Clock clock, ErrorGuard& guard) : clock_(clock), guar
 }
 
 TimerService::~TimerService() {
-  for (Timer* timer : timers_) timer->service_ = nullptr;
+  for (const std::shared_ptr<Countdown>& timer : timers_) timer->service = nullptr;
 }
 
 void TimerService::setHeartbeat(Heartbeat heartbeat) {
@@ -42,47 +41,50 @@ qint64 TimerService::now() const {
   return clock_ == Clock::Virtual ? virtualNow_ : realClock_.elapsed();
 }
 
-void TimerService::add(Timer* timer) {
-  timers_.push_back(timer);
+std::shared_ptr<TimerService::Countdown> TimerService::add(int intervalMs) {
+  timers_.push_back(std::make_shared<Countdown>(Countdown{
+      .intervalMs = intervalMs, .service = this, .enabled = false, .due = 0, .handler = {}}));
+  return timers_.back();
 }
 
-void TimerService::remove(Timer* timer) {
-  std::erase(timers_, timer);
-  if (timer->enabled_) rearm();
+void TimerService::remove(const Countdown* countdown) {
+  const bool wasEnabled = countdown->enabled;
+  std::erase_if(timers_, [countdown](const auto& timer) { return timer.get() == countdown; });
+  if (wasEnabled) rearm();
 }
 
-void TimerService::schedule(Timer* timer) {
-  if (IsShort(*timer)) {
+void TimerService::schedule(Countdown& countdown) {
+  if (IsShort(countdown.intervalMs)) {
     wantPass();
     return;
   }
-  timer->due_ = now() + timer->interval_;
+  countdown.due = now() + countdown.intervalMs;
   rearm();
 }
 
-void TimerService::unschedule(Timer* /*timer*/) {
+void TimerService::unschedule() {
   rearm();
 }
 
-Timer* TimerService::earliestDue(qint64 limit) const {
-  Timer* earliest = nullptr;
-  for (Timer* timer : timers_) {
-    if (timer->enabled_ && !IsShort(*timer) && timer->due_ <= limit &&
-        (!earliest || timer->due_ < earliest->due_))
-      earliest = timer;
+TimerService::Countdown* TimerService::earliestDue(qint64 limit) const {
+  Countdown* earliest = nullptr;
+  for (const std::shared_ptr<Countdown>& timer : timers_) {
+    if (timer->enabled && !IsShort(timer->intervalMs) && timer->due <= limit &&
+        (!earliest || timer->due < earliest->due))
+      earliest = timer.get();
   }
   return earliest;
 }
 
-void TimerService::fire(Timer* timer, qint64 at) {
+void TimerService::fire(Countdown& countdown, qint64 at) {
   // The next due time is set before the handler runs: a handler may open a modal dialog,
   // whose loop must see a consistent schedule, or may re-enable or destroy this timer.
-  const qint64 period = timer->interval_;
-  qint64 next = timer->due_ + period;
+  const qint64 period = countdown.intervalMs;
+  qint64 next = countdown.due + period;
   if (next <= at) next += ((at - next) / period + 1) * period;  // late: skip, never burst
-  timer->due_ = next;
+  countdown.due = next;
   rearm();
-  const std::shared_ptr<Timer::Handler> handler = timer->handler_;  // outlives the timer
+  const std::shared_ptr<Handler> handler = countdown.handler;  // outlives the timer
   wantPass();  // in the loop of a dialog the handler may open
   if (handler) guard_.runPeriodic(handler->failing, handler->run);
   passWanted_ = true;  // the caller runs the pass once the due timers have fired
@@ -133,10 +135,10 @@ bool TimerService::runShortTimers() {
   bool anyEnabled = false;
   // By index: a handler may create or destroy timers, and then the list moves under it.
   for (std::size_t i = 0; i < timers_.size(); ++i) {  // NOLINT(modernize-loop-convert)
-    Timer* timer = timers_[i];
-    if (!timer->enabled_ || !IsShort(*timer)) continue;
+    const Countdown& timer = *timers_[i];
+    if (!timer.enabled || !IsShort(timer.intervalMs)) continue;
     anyEnabled = true;
-    const std::shared_ptr<Timer::Handler> handler = timer->handler_;  // outlives the timer
+    const std::shared_ptr<Handler> handler = timer.handler;  // outlives the timer
     if (handler) guard_.runPeriodic(handler->failing, handler->run);
   }
   return anyEnabled;
@@ -146,13 +148,13 @@ void TimerService::advance(qint64 ms) {
   if (clock_ != Clock::Virtual) return;
   const qint64 target = virtualNow_ + ms;
   for (;;) {
-    Timer* timer = earliestDue(target);
+    Countdown* timer = earliestDue(target);
     // The beat that polling would add where the heartbeat sleeps.
     const bool polled = !beat_ && heartbeat_ == Heartbeat::Steady;
     const std::optional<qint64> beat = polled ? BeatAfter(virtualNow_) : beat_;
     // At one instant the longer timers fire first, then the short timers run once.
-    const bool beatFirst = beat && *beat <= target && (!timer || *beat < timer->due_);
-    const qint64 next = beatFirst ? *beat : timer ? timer->due_ : target + 1;
+    const bool beatFirst = beat && *beat <= target && (!timer || *beat < timer->due);
+    const qint64 next = beatFirst ? *beat : timer ? timer->due : target + 1;
     if (passWanted_ && next > virtualNow_) {
       runPass();  // before time moves on
     } else if (beatFirst) {
@@ -160,8 +162,8 @@ void TimerService::advance(qint64 ms) {
       runPass(polled ? Pass::Polled : Pass::Scheduled);
     } else if (timer) {
       // A handler may itself advance time (from inside a modal dialog): never go back.
-      virtualNow_ = std::max(virtualNow_, timer->due_);
-      fire(timer, virtualNow_);
+      virtualNow_ = std::max(virtualNow_, timer->due);
+      fire(*timer, virtualNow_);
     } else {
       break;
     }
@@ -173,16 +175,16 @@ void TimerService::fireDue() {
   // Only what was due at this wake-up fires; each timer at most once, so a slow handler
   // cannot keep the loop from other events.
   const qint64 at = now();
-  while (Timer* timer = earliestDue(at)) fire(timer, at);
+  while (Countdown* timer = earliestDue(at)) fire(*timer, at);
   if (passWanted_ || (beat_ && *beat_ <= at)) runPass();
   rearm();
 }
 
 void TimerService::rearm() {
   if (clock_ != Clock::Real) return;
-  const Timer* earliest = earliestDue(std::numeric_limits<qint64>::max());
+  const Countdown* earliest = earliestDue(std::numeric_limits<qint64>::max());
   std::optional<qint64> due = beat_;
-  if (earliest && (!due || earliest->due_ < *due)) due = earliest->due_;
+  if (earliest && (!due || earliest->due < *due)) due = earliest->due;
   if (!due) {
     wakeUp_.stop();
     return;

@@ -12,16 +12,21 @@
 // There is at most one pass per 16 ms beat of the grid (an event in a beat that had its pass
 // leaves the next to the next beat), so a slide keeps its pace however many events come in.
 
+//
+// The service keeps each timer's countdown (interval, whether it is on, when it is due, its
+// handler); a Timer is the handle a window holds, and this file knows nothing of it.
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace platform {
 
 class ErrorGuard;
-class Timer;
 
 class TimerService : public QObject {
  public:
@@ -49,15 +54,29 @@ class TimerService : public QObject {
   void advance(qint64 ms);
 
  private:
+  // What a Timer asks of the service, through the countdown it was given.
   friend class Timer;
-  void add(Timer* timer);
-  void remove(Timer* timer);
-  void schedule(Timer* timer);    // timer was enabled: set its first due time
-  void unschedule(Timer* timer);  // timer was disabled
-  void fireDue();                 // fires what is due now, then re-arms the wake-up
+  // Shared with a firing under way, which may outlive the timer when the handler destroys it.
+  struct Handler {
+    std::function<void()> run;
+    bool failing = false;  // shown an error and not run cleanly since
+  };
+  // Shared with its Timer, which may outlive the service.
+  struct Countdown {
+    int intervalMs;
+    TimerService* service;  // null once the service is gone
+    bool enabled = false;
+    qint64 due = 0;  // a longer timer's next due time
+    std::shared_ptr<Handler> handler;
+  };
+  std::shared_ptr<Countdown> add(int intervalMs);  // a new timer, stopped
+  void remove(const Countdown* countdown);
+  void schedule(Countdown& countdown);  // was enabled: set its first due time
+  void unschedule();                    // one was disabled
+  void fireDue();                       // fires what is due now, then re-arms the wake-up
   void rearm();
-  Timer* earliestDue(qint64 limit) const;  // of the longer timers; ties: the first created
-  void fire(Timer* timer, qint64 at);
+  Countdown* earliestDue(qint64 limit) const;  // of the longer timers; ties: the first created
+  void fire(Countdown& countdown, qint64 at);
   void wantPass();  // a handler ran: the short timers run before the loop sleeps
   enum class Pass { Scheduled, Polled };
   // Runs the enabled short timers once; a scheduled pass then sets the heartbeat.
@@ -70,8 +89,8 @@ class TimerService : public QObject {
   QElapsedTimer realClock_;
   qint64 virtualNow_ = 0;
   QTimer wakeUp_;
-  qint64 armedFor_ = 0;         // the due time wakeUp_ was last started for
-  std::vector<Timer*> timers_;  // in creation order; ties fire in this order
+  qint64 armedFor_ = 0;                             // the due time wakeUp_ was last started for
+  std::vector<std::shared_ptr<Countdown>> timers_;  // in creation order; ties fire in it
   bool passWanted_ = false;
   bool passPosted_ = false;     // real clock: a queued call will run the wanted pass
   std::optional<qint64> beat_;  // the next heartbeat, on the 16 ms grid from the start
