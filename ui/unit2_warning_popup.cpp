@@ -6,18 +6,9 @@
 
 TForm2* Form2 = nullptr;
 
-namespace {
-
-constexpr int kWarningWidth = 833;
-constexpr int kWarningLeft = 166;
-constexpr int kRestingWidth = 241;
-constexpr int kRestingLeft = 491;
-
-}  // namespace
-
 TForm2::TForm2(platform::TimerService& timers)
     : platform::Form(platform::Frame::None, QStringLiteral("Предупреждение"), QSize(233, 52),
-                     QPoint(491, 476), platform::FormRole::Secondary) {
+                     QPoint(kRestingLeft, 476), platform::FormRole::Secondary) {
   setObjectName(QStringLiteral("Form2"));
   Label1 = new platform::Label(
       this, "Label1", platform::AutoSize{.topLeft = {8, 8}}, QStringLiteral("Знаков сколько?"),

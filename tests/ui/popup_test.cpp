@@ -30,7 +30,7 @@ TEST_F(WindowsTest, GenerateWithoutDigitsShowsThePromptBesideTheMainWindow) {
   click(Form1->SpeedButton6);
   ASSERT_TRUE(Form2->isVisible());
   EXPECT_EQ(Form2->Label1->text(), "Знаков сколько?");
-  EXPECT_EQ(Form2->left(), Form1->left() + 137);
+  EXPECT_EQ(Form2->left(), Form1->left() + Form1->Bevel2->width());
   EXPECT_EQ(Form2->top() + Form2->outerHeight(), Form1->top() + Form1->outerHeight());
   EXPECT_TRUE(Form1->Timer1->isEnabled()) << "sampling starts all the same";
   advance(1000);
@@ -46,8 +46,8 @@ TEST_F(WindowsTest, SecondPromptDoesNotRestartTheCountdown) {
   EXPECT_TRUE(Form2->isVisible());
   advance(1);
   EXPECT_FALSE(Form2->isVisible());
-  EXPECT_EQ(Form2->outerWidth(), 241);
-  EXPECT_EQ(Form2->left(), 491);
+  EXPECT_EQ(Form2->outerWidth(), TForm2::kRestingWidth);
+  EXPECT_EQ(Form2->left(), TForm2::kRestingLeft);
   EXPECT_FALSE(Form2->Timer1->isEnabled());
 }
 
@@ -58,11 +58,11 @@ TEST_F(WindowsTest, PromptAfterTheSuperRndWarningKeepsItsWidthUntilHidden) {
   advance(kWarningFor);
   click(Form1->SpeedButton6);
   EXPECT_EQ(Form2->Label1->text(), "Знаков сколько?");
-  EXPECT_EQ(Form2->outerWidth(), 833);
-  EXPECT_EQ(Form2->left(), Form1->left() + 137);
+  EXPECT_EQ(Form2->outerWidth(), TForm2::kWarningWidth);
+  EXPECT_EQ(Form2->left(), Form1->left() + Form1->Bevel2->width());
   advance(TForm2::kShownMs - kWarningFor);
   EXPECT_FALSE(Form2->isVisible());
-  EXPECT_EQ(Form2->outerWidth(), 241);
+  EXPECT_EQ(Form2->outerWidth(), TForm2::kRestingWidth);
 }
 
 }  // namespace

@@ -11,12 +11,12 @@ TEST_F(WindowsTest, SuperRndAtStartWarnsAcrossTheScreen) {
   EXPECT_EQ(Form1->Edit5->text(), "~$#$#$#$~");
   ASSERT_TRUE(Form2->isVisible());
   EXPECT_EQ(Form2->Label1->text(), kWarning);
-  EXPECT_EQ(Form2->outerWidth(), 833);
-  EXPECT_EQ(Form2->left(), 166);
+  EXPECT_EQ(Form2->outerWidth(), TForm2::kWarningWidth);
+  EXPECT_EQ(Form2->left(), TForm2::kWarningLeft);
   advance(TForm2::kShownMs);
   EXPECT_FALSE(Form2->isVisible());
-  EXPECT_EQ(Form2->outerWidth(), 241);
-  EXPECT_EQ(Form2->left(), 491);
+  EXPECT_EQ(Form2->outerWidth(), TForm2::kRestingWidth);
+  EXPECT_EQ(Form2->left(), TForm2::kRestingLeft);
 }
 
 TEST_F(WindowsTest, SuperRndDrawsBelowTheSlotFactorTimesTheSeconds) {
