@@ -43,8 +43,8 @@ void OfferNoFocus(QWidget& window);
 std::optional<QPoint> ClientTopLeft(const QWidget& window);
 
 enum class Framing {
-  Unframed,      // its manager let it go (ended or replaced): no frame until the next one takes it
-  Framed,        // a manager put it into a frame
+  Unframed,  // its manager released it (ended or replaced): no frame until the next one takes it
+  Framed,    // a manager put it into a frame
   FrameResized,  // its manager announced new widths of its frame (_NET_FRAME_EXTENTS)
 };
 

@@ -60,20 +60,20 @@ Form::Form(Frame frame, const QString& caption, QSize clientSize, QPoint positio
   if (frame == Frame::None) setClientWidth(clientSize.width());
   placeAt(position);
   setMouseTracking(true);
-  // A window manager that ends or hands the screen over lets every window go, and the next
+  // A window manager that ends or hands the screen over releases every window, and the next
   // one frames them anew, each after its own reading of where the old frame stood; the
   // program's windows keep the places their frames had.
   x11::WatchFraming(*this, [this](x11::Framing framing) {
     switch (framing) {
       case x11::Framing::Unframed:
         holdPlace();
-        managerFrame_ = ManagerFrame::LetGo;
+        manager_ = Manager::Released;
         awaitingFrameWidths_ = true;
-        wasLetGo_ = true;
+        releasedSinceApplied_ = true;
         break;
       case x11::Framing::Framed:
         holdPlace();
-        managerFrame_ = ManagerFrame::Taken;
+        manager_ = Manager::Framed;
         break;
       case x11::Framing::FrameResized:
         // The first widths a manager gives a frame it made; later ones (some managers write
@@ -144,7 +144,7 @@ void Form::placeAt(QPoint outerTopLeft) {
   applyAskedGeometry();
 }
 
-// The place to be made good, moved inside the screen's free area. The frame's widths count
+// The place to be applied, moved inside the screen's free area. The frame's widths count
 // once they are known; before, the client area alone, and the frame follows when it is known.
 QPoint Form::placeOnScreen() const {
   const QMargins f = frame();
@@ -164,7 +164,7 @@ void Form::holdPlace() {
 }
 
 // Places the client area inside the frame as far as the frame is known. Once it is known
-// the place is made good and done with, so that a window the user moves stays where it is put.
+// the place is applied and done with, so that a window the user moves stays where it is put.
 void Form::applyAskedGeometry() {
   if (stepsTogether_ > 0) return;
   const QMargins f = frame();
@@ -190,12 +190,12 @@ void Form::applyAskedGeometry() {
   const QPoint client = place + QPoint(f.left(), f.top());
   // The moves below come back as move events, which must not start this again.
   if (!f.isNull()) placePending_ = false;
-  if (wasLetGo_) {
-    // Qt skips a move to where it believes the window stands, and a manager that let the
-    // window go put it back on the bare screen without Qt's knowing: first Qt learns where
+  if (releasedSinceApplied_) {
+    // Qt skips a move to where it believes the window stands, and a manager that released the
+    // window put it back on the bare screen without Qt's knowing: first Qt learns where
     // the window stands.
     const QPoint actual = x11::ClientTopLeft(*this).value_or(geometry().topLeft());
-    wasLetGo_ = false;
+    releasedSinceApplied_ = false;
     if (actual != geometry().topLeft()) setGeometry(QRect(actual, size()));
   }
   if (geometry().topLeft() != client) setGeometry(QRect(client, size()));
@@ -219,12 +219,12 @@ void Form::setClientWidth(int width) {
 // for the new frame's widths, and until its manager gives them Qt reads those the last one
 // left. A frameless window has no widths to wait for.
 bool Form::frameWidthsCurrent() const {
-  switch (managerFrame_) {
-    case ManagerFrame::NotYet:
+  switch (manager_) {
+    case Manager::NotFramedYet:
       return true;
-    case ManagerFrame::Taken:
+    case Manager::Framed:
       return !awaitingFrameWidths_ || frame_ == Frame::None;
-    case ManagerFrame::LetGo:
+    case Manager::Released:
       return frame_ == Frame::None;
   }
   return true;
@@ -320,7 +320,7 @@ void Form::showEvent(QShowEvent* event) {
   windowHandle()->installEventFilter(this);
   // A manager that runs frames the window as it maps it; with none, the place is the client
   // area's.
-  managerFrame_ = ManagerFrame::NotYet;
+  manager_ = Manager::NotFramedYet;
   QWidget::showEvent(event);
   NotifyWindowShown(this);
 }
@@ -328,7 +328,7 @@ void Form::showEvent(QShowEvent* event) {
 void Form::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   if (!remappingStrip_) stripWanted_ = false;
-  // The manager lets a hidden window go, and Qt makes a closed one anew; either way the next
+  // The manager releases a hidden window, and Qt makes a closed one anew; either way the next
   // showing puts the frame back where it stood.
   holdPlace();
   awaitingFrameWidths_ = true;

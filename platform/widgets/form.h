@@ -36,8 +36,8 @@ class Form : public QWidget {
   // clientSize and position as designed; position is the outer top-left on the screen.
   Form(Frame frame, const QString& caption, QSize clientSize, QPoint position, FormRole role);
 
-  // Outer geometry, frame included, in screen pixels. A place asked for and not yet made
-  // good on the frame reads as it will be made good: as asked, moved inside the screen.
+  // Outer geometry, frame included, in screen pixels. A place asked for and not yet applied
+  // to the frame reads as it will be applied: as asked, moved inside the screen.
   int left() const;
   int top() const;
   int outerWidth() const;
@@ -115,19 +115,21 @@ class Form : public QWidget {
 
   Frame frame_;
   bool isMain_;
+  // The placement; docs/architecture.md draws it ("How a window gets and keeps its place").
   // Where the frame is to stand: the place the program asked for last, or where the frame
-  // stood when the window was last hidden or let go by its window manager.
+  // stood when the window was last hidden or released by its window manager.
   QPoint place_;
-  bool placePending_ = true;  // place_ is still to be made good on the frame
-  enum class ManagerFrame {
-    NotYet,  // no window manager has framed the window since it was shown (or there is none)
-    Taken,   // a manager framed it
-    LetGo,   // its manager let it go and none has framed it since: a place made good now
-             // would be the next manager's to read after its own rule
+  bool placePending_ = true;  // place_ is still to be applied to the frame
+  enum class Manager {
+    NotFramedYet,  // no window manager has framed the window since it was shown (or none runs)
+    Framed,        // a manager framed it
+    Released,      // its manager released it (ended or was replaced) and none has framed it
+                   // since: a place applied now would be the next manager's to read after its
+                   // own rule
   };
-  ManagerFrame managerFrame_ = ManagerFrame::NotYet;
+  Manager manager_ = Manager::NotFramedYet;
   bool awaitingFrameWidths_ = true;     // a new frame's first widths are still to come
-  bool wasLetGo_ = false;               // let go since the place was last made good
+  bool releasedSinceApplied_ = false;   // released since the place was last applied
   QMargins knownFrame_;                 // the frame's widths as last read while it stood
   std::optional<int> askedOuterWidth_;  // the outer width the program set last
   int roomForOuterWidth_ = 0;

@@ -48,7 +48,7 @@ TEST(FramedForm, PlaceAskedBeforeTheFrameIsKnownIsTheFramesOnceItAppears) {
   Form viewer(Frame::ToolWindowWithClose, "Просмотр", QSize(295, 232), QPoint(474, 507),
               FormRole::Secondary);
   viewer.setLeft(main.left() - viewer.outerWidth());  // as at creation, with no frame yet
-  EXPECT_EQ(viewer.left(), 382 - 295) << "a place not yet made good reads as asked";
+  EXPECT_EQ(viewer.left(), 382 - 295) << "a place not yet applied reads as asked";
   viewer.setLeft(main.left());
   viewer.setTop(main.top() + main.outerHeight());
   viewer.showOrRaise();
@@ -121,7 +121,7 @@ TEST(FramedForm, PlaceRunningOffTheScreenMovesInsideWithRoomForTheWidestWidth) {
   EXPECT_EQ(viewer.top(), kSmallScreen.bottom() + 1 - viewer.outerHeight());
 }
 
-// Hidden, the window is the manager's to move (it lets a hidden window go, placing it after
+// Hidden, the window is the manager's to move (it releases a hidden window, placing it after
 // its own rule) and Qt's to make anew (on close): shown again, its frame is where it stood,
 // there where the user had put it.
 TEST(FramedForm, HiddenWindowComesBackWhereItsFrameStood) {
