@@ -1,7 +1,8 @@
 #pragma once
 // These functions end a form's client area in sight where the original's ended, whatever the
-// window manager's frame: the original's side borders took 7 px of the outer width together,
-// so at the outer width 391 its client area ended at x = 384, where the settings panel begins.
+// window manager's frame: the original's side borders took kOriginalSideBorders of the outer
+// width together, so the main window's client area ended that much inside its outer width,
+// and with the settings panel shut that is where the panel begins.
 // Where a frame's borders are thinner, the controls are cut off at that edge and the form's
 // own background fills the strip beyond, as the border did. They do not move or resize a form.
 

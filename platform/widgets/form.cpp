@@ -89,7 +89,7 @@ Form::Form(Frame frame, const QString& caption, QSize clientSize, QPoint positio
 
 QMargins Form::frame() const {
   // Qt reads a frame's widths off the window tree, and KWin maps a frame 1 x 1 before it sizes
-  // it: read then, a frameless strip 833 wide would have a right border of -832.
+  // it: read then, a frameless strip would have a right border of 1 less its width.
   if (frame_ == Frame::None) return {};
   const QWindow* window = windowHandle();
   return window ? window->frameMargins() : QMargins();
@@ -105,7 +105,7 @@ int Form::outerWidth() const {
   // Only the program sizes its windows, so the width it asked for is the width. Reading it
   // back from the window instead could read one a step behind: the window manager confirms
   // each resize later, and under load a confirmation of the first of a slide's two 1 px steps
-  // can arrive after the second was asked; a step lost so turns 555 into 554.
+  // can arrive after the second was asked; a step lost so leaves the open width 1 px short.
   if (askedOuterWidth_) return *askedOuterWidth_;
   const QMargins f = frame();
   return width() + f.left() + f.right();
