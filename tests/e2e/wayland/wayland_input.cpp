@@ -3,7 +3,7 @@
 // lost to a device that has just appeared (as wtype's first key of every call is). It reads one
 // command a line from standard input and answers "ok" once the compositor has taken it, or
 // "error: …":
-//   key SPEC     presses and releases a key: a keysym name ("F5", "Escape", "3"), after
+//   key CHORD    presses and releases a key: a keysym name ("F5", "Escape", "3"), after
 //                modifiers joined by "+" ("ctrl+q", "shift+F5")
 //   type TEXT    types each character of TEXT (Latin letters, digits, punctuation)
 //   move X Y     puts the pointer at (X, Y) on the output, in its logical pixels
@@ -102,9 +102,9 @@ class Input {
     std::string command;
     words >> command;
     if (command == "key") {
-      std::string spec;
-      words >> spec;
-      return key(spec);
+      std::string chord;
+      words >> chord;
+      return key(chord);
     }
     if (command == "type") {
       std::string text;
@@ -138,12 +138,12 @@ class Input {
   }
 
  private:
-  std::string key(const std::string& spec) {
+  std::string key(const std::string& chord) {
     std::uint32_t mask = 0;
     std::vector<std::uint32_t> held;
     std::size_t start = 0;
-    for (std::size_t plus; (plus = spec.find('+', start)) != std::string::npos; start = plus + 1) {
-      const std::string name = spec.substr(start, plus - start);
+    for (std::size_t plus; (plus = chord.find('+', start)) != std::string::npos; start = plus + 1) {
+      const std::string name = chord.substr(start, plus - start);
       const Modifier* modifier = nullptr;
       for (const auto& m : kModifiers)
         if (name == m.name) modifier = &m;
@@ -155,7 +155,7 @@ class Input {
       zwp_virtual_keyboard_v1_modifiers(keyboard_, mask, 0, 0, 0);
       held.push_back(*code);
     }
-    const xkb_keysym_t sym = xkb_keysym_from_name(spec.substr(start).c_str(), XKB_KEYSYM_NO_FLAGS);
+    const xkb_keysym_t sym = xkb_keysym_from_name(chord.substr(start).c_str(), XKB_KEYSYM_NO_FLAGS);
     std::string answer = tap(sym, mask);
     for (auto it = held.rbegin(); it != held.rend(); ++it)
       zwp_virtual_keyboard_v1_key(keyboard_, Now(), *it, WL_KEYBOARD_KEY_STATE_RELEASED);
