@@ -5,6 +5,8 @@
 #include <QObject>
 #include <array>
 
+#include "platform/desktop/x11_window.h"
+
 // Xlib last: its macros (None, Bool, KeyPress, …) would clash with Qt's names.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -14,7 +16,7 @@ namespace platform::x11 {
 namespace {
 
 Display* XlibDisplay() {
-  if (QGuiApplication::platformName() != u"xcb") return nullptr;
+  if (!Active()) return nullptr;
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   return x11 ? x11->display() : nullptr;
 }

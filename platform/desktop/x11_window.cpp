@@ -19,10 +19,14 @@
 
 namespace platform::x11 {
 
+bool Active() {
+  return QGuiApplication::platformName() == u"xcb";
+}
+
 namespace {
 
 xcb_connection_t* Connection() {
-  if (QGuiApplication::platformName() != u"xcb") return nullptr;
+  if (!Active()) return nullptr;
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   return x11 ? x11->connection() : nullptr;
 }

@@ -12,6 +12,9 @@
 
 namespace platform::x11 {
 
+// Whether the program runs on Qt's xcb platform; everything below does nothing elsewhere.
+bool Active();
+
 // A title bar without buttons that the window manager may still close (Alt+F4, the window
 // menu, a task bar's Close). For such a title bar Qt leaves the close function out of
 // _MOTIF_WM_HINTS, and GNOME's managers then refuse to close the window; they also draw a

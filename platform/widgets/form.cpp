@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QWindow>
@@ -47,8 +46,7 @@ Form::Form(Frame frame, const QString& caption, QSize clientSize, QPoint positio
   // (x11::OfferNoFocus), and Qt's own way of showing without activating, a user time of 0,
   // stays off: mutter and KWin read it as an activation they refused, and mark the strip as
   // demanding attention.
-  if (frame == Frame::None && QGuiApplication::platformName() != u"xcb")
-    setAttribute(Qt::WA_ShowWithoutActivating);
+  if (frame == Frame::None && !x11::Active()) setAttribute(Qt::WA_ShowWithoutActivating);
   setWindowTitle(caption);
   x11::KeepLegacyTitleReadable(*this);
   // Every window's controls inherit this font unless their look asks for another.
