@@ -88,6 +88,7 @@ Application::Application(int& argc, char** argv, TimerService::Clock clock)
       timers_(std::make_unique<TimerService>(clock, *guard_)) {
   KeepLargeBlocksApart();
   platformStarted();
+  wayland::LeaveFramesToCompositor();
   InstallAccessibility();
   wayland::StopActivationOnFocusChange();
   BlinkOnlyInSight();

@@ -1,6 +1,5 @@
 #include "platform/desktop/wayland_window.h"
 
-#include <dlfcn.h>
 #include <qpa/qplatformnativeinterface.h>
 
 #include <QGuiApplication>
@@ -10,19 +9,18 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/desktop/wayland_client.h"
+#include "platform/desktop/wayland_globals.h"
+
 namespace platform::wayland {
 
 namespace {
 
-// libwayland-client's request call, found in the process: Qt's wayland platform has loaded the
-// library (not into the global scope) by the time a window shows, and the program itself needs
-// it for nothing else.
-using MarshalFlags = void* (*)(void* proxy, std::uint32_t opcode, const void* interface,
-                               std::uint32_t version, std::uint32_t flags, ...);
-using GetVersion = std::uint32_t (*)(void* proxy);
-
 // xdg_toplevel's requests are numbered in the protocol's order: destroy, set_parent, set_title.
 constexpr std::uint32_t kSetTitle = 2;
+
+// Read by Qt when the first window is created.
+constexpr char kNoClientFrames[] = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
 
 }  // namespace
 
@@ -49,18 +47,19 @@ void StopActivationOnFocusChange() {
                       qGuiApp, QMetaMethod());
 }
 
+void LeaveFramesToCompositor() {
+  if (!Active() || qEnvironmentVariableIsSet(kNoClientFrames)) return;
+  if (CompositorGlobals().contains(u"zxdg_decoration_manager_v1")) qputenv(kNoClientFrames, "1");
+}
+
 void WriteEmptyTitle(QWidget& window) {
   if (!Active() || !window.windowTitle().isEmpty() || !window.windowHandle()) return;
   QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
   void* toplevel =
       native ? native->nativeResourceForWindow("xdg_toplevel", window.windowHandle()) : nullptr;
-  static void* const library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_NOLOAD);
-  static const auto marshal =
-      reinterpret_cast<MarshalFlags>(library ? dlsym(library, "wl_proxy_marshal_flags") : nullptr);
-  static const auto version =
-      reinterpret_cast<GetVersion>(library ? dlsym(library, "wl_proxy_get_version") : nullptr);
-  if (!toplevel || !marshal || !version) return;
-  marshal(toplevel, kSetTitle, nullptr, version(toplevel), 0, "");
+  const ClientLibrary* client = LoadedClientLibrary();
+  if (!toplevel || !client) return;
+  client->marshalFlags(toplevel, kSetTitle, nullptr, client->version(toplevel), 0, "");
 }
 
 void EndWithoutTeardown(int status) {

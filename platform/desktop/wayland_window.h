@@ -31,6 +31,14 @@ void MakeTransientFor(QWidget& strip, QWidget& parent);
 // application object stands.
 void StopActivationOnFocusChange();
 
+// Qt 6.4 decides at its first window whether it could draw window frames itself, and to know
+// it starts OpenGL (Mesa with its LLVM: about 35 ms of a 90 ms start-up on sway) even where
+// the compositor draws every frame. Where the compositor offers to draw them (xdg-decoration,
+// as sway and KWin do), Qt is told not to; Qt leaves the choice to the compositor, and both
+// draw them. Where it does not offer (mutter, weston), Qt draws the frames as before. Call once
+// the application object stands, before any window is created.
+void LeaveFramesToCompositor();
+
 // Qt sends the application's name for an empty title; this sends the empty title once more
 // after it. Call right after the window is shown: the compositor applies both with the
 // window's first frame.

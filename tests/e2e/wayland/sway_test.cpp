@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -96,6 +97,20 @@ class SwayTest : public ::testing::Test {
   std::unique_ptr<SwaySession> session_;
   SwayWindow main_;
 };
+
+// Sway draws the windows' frames, so the program leaves them to it: its client area is the
+// designed one (a frame of Qt's own would be inside it), and OpenGL, which Qt starts only to
+// draw frames, is never loaded (Mesa's driver and its LLVM cost most of the start-up).
+TEST_F(SwayTest, LeavesTheFramesToSwayAndLoadsNoOpenGl) {
+  EXPECT_EQ(main_.client.width, main_window::kClosedWidth);
+  EXPECT_EQ(main_.client.height, main_window::kClientHeight);
+  std::ifstream maps("/proc/" + std::to_string(session_->programPid()) + "/maps");
+  ASSERT_TRUE(maps);
+  std::string line;
+  while (std::getline(maps, line))
+    for (std::string_view library : {"libEGL_mesa", "_dri.so", "libLLVM"})
+      EXPECT_EQ(line.find(library), std::string::npos) << line;
+}
 
 // The digits prompt shows while the focus stays in the digits field: the digit typed while it
 // shows lands there, and the next F5 generates. A strip that took the focus ate that key, and
