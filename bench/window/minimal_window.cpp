@@ -1,6 +1,7 @@
 // This program is the yardstick that bench/measure holds Зерникс against. It opens one
-// 391 x 168 window titled "minimal": empty (--empty), or doing the visible work of a sampling
-// run the cheapest way (--floor). It does not draw numbers or read input.
+// 391 x 168 window titled "minimal": empty (--empty), showing a seconds counter as Зерникс does
+// at rest (--clock), or doing the visible work of a sampling run the cheapest way (--floor). It
+// does not draw numbers or read input.
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
@@ -12,7 +13,17 @@
 
 namespace {
 
-enum class Mode { Empty, Floor };
+enum class Mode { Empty, Clock, Floor };
+
+QLabel* addSecondsCounter(QWidget& window) {
+  auto* seconds = new QLabel(QStringLiteral("0"), &window);
+  seconds->setGeometry(88, 72, 60, 20);
+  auto* clock = new QTimer(&window);
+  QObject::connect(clock, &QTimer::timeout, seconds,
+                   [seconds, s = 0]() mutable { seconds->setText(QString::number(++s)); });
+  clock->start(engine::kSecondsClockMs);
+  return seconds;
+}
 
 // What a sampling run shows: a number that may change on every sampling tick, a heartbeat
 // every 16 ms that finds nothing new to write, and a seconds counter, on the program's own
@@ -20,8 +31,7 @@ enum class Mode { Empty, Floor };
 void addFloorWork(QWidget& window) {
   auto* number = new QLabel(QStringLiteral("0"), &window);
   number->setGeometry(16, 13, 170, 45);
-  auto* seconds = new QLabel(QStringLiteral("0"), &window);
-  seconds->setGeometry(88, 72, 60, 20);
+  QLabel* seconds = addSecondsCounter(window);
 
   auto* draw = new QTimer(&window);
   QObject::connect(draw, &QTimer::timeout, number, [number, n = 0]() mutable {
@@ -34,11 +44,6 @@ void addFloorWork(QWidget& window) {
   QObject::connect(heartbeat, &QTimer::timeout, seconds,
                    [seconds]() { seconds->setText(seconds->text()); });
   heartbeat->start(16);
-
-  auto* clock = new QTimer(&window);
-  QObject::connect(clock, &QTimer::timeout, seconds,
-                   [seconds, s = 0]() mutable { seconds->setText(QString::number(++s)); });
-  clock->start(engine::kSecondsClockMs);
 }
 
 }  // namespace
@@ -48,10 +53,12 @@ int main(int argc, char** argv) {
   Mode mode{};
   if (arg == "--empty") {
     mode = Mode::Empty;
+  } else if (arg == "--clock") {
+    mode = Mode::Clock;
   } else if (arg == "--floor") {
     mode = Mode::Floor;
   } else {
-    std::fputs("usage: minimal_window --empty | --floor\n", stderr);
+    std::fputs("usage: minimal_window --empty | --clock | --floor\n", stderr);
     return 2;
   }
 
@@ -60,6 +67,7 @@ int main(int argc, char** argv) {
   window.setWindowTitle(QStringLiteral("minimal"));
   window.setFixedSize(391, 168);
   window.move(382, 318);
+  if (mode == Mode::Clock) addSecondsCounter(window);
   if (mode == Mode::Floor) addFloorWork(window);
   window.show();
   return app.exec();
