@@ -20,7 +20,7 @@ namespace {
 constexpr std::uint32_t kSetTitle = 2;
 
 // Read by Qt when the first window is created.
-constexpr char kNoClientFrames[] = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
+constexpr const char* kNoClientFrames = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
 
 }  // namespace
 
