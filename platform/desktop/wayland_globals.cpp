@@ -30,7 +30,7 @@ RegistryListener listener{.global = OnGlobal, .globalRemove = OnGlobalRemove};
 
 QStringList CompositorGlobals() {
   QStringList names;
-  if (!QGuiApplication::platformName().startsWith(u"wayland")) return names;
+  // Only Qt's wayland platform knows a wl_display; only it has loaded libwayland-client.
   QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
   void* display = native ? native->nativeResourceForIntegration("wl_display") : nullptr;
   const ClientLibrary* client = LoadedClientLibrary();
