@@ -12,6 +12,7 @@
 
 #include "platform/widgets/combo_box.h"
 #include "platform/widgets/controls.h"
+#include "tests/support/activation.h"
 #include "tests/support/modal.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/typing.h"
@@ -29,9 +30,8 @@ class MethodBox : public testing::Test {
   MethodBox() {
     box.setText("");
     form.show();
-    QApplication::setActiveWindow(&form);
+    EXPECT_TRUE(support::Activate(&form));
     box.setFocus();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form, 20000));  // generous for a loaded machine
     EXPECT_TRUE(box.hasFocus());
     seen.clear();
   }

@@ -8,6 +8,7 @@
 
 #include "platform/widgets/controls.h"
 #include "platform/widgets/form.h"
+#include "tests/support/activation.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ TEST(CursorBlink, StandsStillOnlyWhileTheFocusedFieldIsOutOfSight) {
   auto* shown = new platform::Edit(&form, "Edit5", {88, 136, 113, 25});
   form.setOuterWidth(391);
   form.show();
-  QApplication::setActiveWindow(&form);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  ASSERT_TRUE(support::Activate(&form));
 
   hidden->setFocus();
   EXPECT_EQ(hints->cursorFlashTime(), 0) << "out of sight";

@@ -13,6 +13,7 @@
 #include "platform/time/timer.h"
 #include "platform/time/timer_service.h"
 #include "platform/widgets/controls.h"
+#include "tests/support/activation.h"
 #include "tests/support/modal.h"
 #include "tests/support/qt_printers.h"
 
@@ -80,8 +81,7 @@ TEST(Wiring, EverySourceRunsItsHandlerThroughTheGuardWithAPassAfter) {
     Rig rig;
     row.wire(rig);
     rig.window.show();
-    QApplication::setActiveWindow(&rig.window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.window, 20000));
+    ASSERT_TRUE(support::Activate(&rig.window));
     rig.timers.advance(50);  // the passes the set-up asked for; then the heartbeat sleeps
 
     const int passesBefore = rig.passes;

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "engine/super_rnd.h"
+#include "tests/support/activation.h"
 #include "windows_fixture.h"
 
 namespace {
@@ -243,8 +244,7 @@ TEST_F(WindowsTest, AMethodSelectedThroughTheListIsChosenAsByTheMouse) {
 TEST_F(WindowsTest, TheControlWithTheFocusShowsThoughThePanelIsShut) {
   const ReaderListening reader;
   const auto showing = [](QWidget* control) { return !Accessible(control)->state().invisible; };
-  QApplication::setActiveWindow(Form1);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1, 20000));
+  ASSERT_TRUE(support::Activate(Form1));
   Form1->ComboBox1->setFocus();
   ASSERT_TRUE(Form1->ComboBox1->hasFocus());
   EXPECT_TRUE(showing(Form1->ComboBox1));
@@ -329,8 +329,7 @@ TEST_F(WindowsTest, TheReportAndAboutHoldTheFocusInTheirText) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window->objectName().toStdString());
     c.show();
-    QApplication::setActiveWindow(c.window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(c.window, 20000));
+    ASSERT_TRUE(support::Activate(c.window));
     EXPECT_EQ(QApplication::focusWidget(), c.holder);
     EXPECT_TRUE(Accessible(c.holder)->state().focused);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

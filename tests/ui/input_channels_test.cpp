@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "platform/guard/error_box.h"
+#include "tests/support/activation.h"
 #include "windows_fixture.h"
 
 namespace {
@@ -77,7 +78,7 @@ void Paste(QLineEdit* field, const QString& text, QKeyCombination keys) {
 // The text arrives over the field's whole text, except a drop (at the end of the text, where
 // it is let go) and an insertion (at the start, where the reader asks).
 void Deliver(Way way, QLineEdit* field, const QString& text, BoxAnswerer& answerer) {
-  QApplication::setActiveWindow(field->window());
+  ASSERT_TRUE(support::Activate(field->window()));
   field->setFocus();
   field->selectAll();
   switch (way) {

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <functional>
 
+#include "tests/support/activation.h"
 #include "windows_fixture.h"
 
 namespace {
@@ -17,8 +18,7 @@ class Shortcuts : public WindowsTest {
   static void press(QWidget* focus, QKeyCombination keys) {
     QWidget* window = focus->window();
     window->show();
-    QApplication::setActiveWindow(window);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window, 20000));  // generous for a loaded machine
+    EXPECT_TRUE(support::Activate(window));
     if (focus != window) focus->setFocus();
     QTest::keyClick(focus, keys.key(), keys.keyboardModifiers());
   }

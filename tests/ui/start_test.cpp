@@ -2,6 +2,7 @@
 #include <QMouseEvent>
 #include <vector>
 
+#include "tests/support/activation.h"
 #include "windows_fixture.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST_F(WindowsTest, TabWalksEachWindowInItsFocusOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form->objectName().toStdString());
     c.form->show();
-    QApplication::setActiveWindow(c.form);
+    ASSERT_TRUE(support::Activate(c.form));
     c.order.front()->setFocus(Qt::TabFocusReason);
     for (std::size_t i = 0; i < c.order.size(); ++i) {
       QWidget* focused = QApplication::focusWidget();

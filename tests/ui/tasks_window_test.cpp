@@ -1,6 +1,7 @@
 // The tasks window's lists have no typing limit: only the main window's method box has one.
 #include "windows_fixture.h"
 
+#include "tests/support/activation.h"
 #include "tests/support/qt_printers.h"
 
 namespace {
@@ -9,7 +10,7 @@ using TasksWindow = WindowsTest;
 
 TEST_F(TasksWindow, ListsTakeTextOfAnyLength) {
   Form6->show();
-  QApplication::setActiveWindow(Form6);
+  ASSERT_TRUE(support::Activate(Form6));
   for (platform::ComboBox* list :
        {Form6->ComboBox1, Form6->ComboBox2, Form6->ComboBox3, Form6->ComboBox4}) {
     list->setFocus();

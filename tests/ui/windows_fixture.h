@@ -14,6 +14,7 @@
 #include "engine/draw_source.h"
 #include "engine/generator_state.h"
 #include "engine/sampling_tick.h"
+#include "tests/support/activation.h"
 #include "tests/support/modal.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/shown_boxes.h"
@@ -52,9 +53,11 @@ class WindowsTest : public ::testing::Test {
 
   static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
   static void type(QLineEdit* field, const QString& text) { support::TypeText(field, text); }
-  // Typing over a field's whole text, as after tabbing into it.
+  // Typing over a field's whole text, as after tabbing into it (a window takes keys only while
+  // it shows).
   static void retype(QLineEdit* field, const QString& text) {
-    QApplication::setActiveWindow(field->window());
+    field->window()->show();
+    EXPECT_TRUE(support::Activate(field->window()));
     field->setFocus();
     field->selectAll();
     support::TypeText(field, text);
@@ -62,9 +65,8 @@ class WindowsTest : public ::testing::Test {
   // Typing over the method box's whole text, one keystroke at a time. Qt completes inline
   // only in a field that has the focus.
   static void typeMethod(const QString& text) {
-    QApplication::setActiveWindow(Form1);
+    EXPECT_TRUE(support::Activate(Form1));
     Form1->ComboBox1->setFocus();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Form1, 20000));  // generous for a loaded machine
     Form1->ComboBox1->lineEdit()->selectAll();
     support::TypeText(Form1->ComboBox1, text);
   }
