@@ -241,7 +241,10 @@ std::optional<Screenshot> SwaySession::screenshot(Geometry area) const {
 }
 
 std::optional<std::string> SwaySession::clipboard() const {
-  const CommandResult paste = run({"wl-paste", "--no-newline"});
+  // Named once rather than built for the call: g++ 16 takes the temporary's destruction, once
+  // inlined, for a delete at an offset (-Wfree-nonheap-object).
+  static const std::vector<std::string> kPasteClipboard{"wl-paste", "--no-newline"};
+  const CommandResult paste = run(kPasteClipboard);
   if (paste.status != 0) return std::nullopt;
   return paste.out;
 }
