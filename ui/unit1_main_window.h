@@ -26,6 +26,7 @@ class TForm1 : public platform::Form, public engine::MainWindowControls {
   platform::Label* Label8;  // seconds since start-up, kept by the refresh tick
   platform::Label* Label6;  // "Всего RND"
   platform::Label* Label9;  // the latest slot number, kept by the refresh tick
+
   platform::SpeedButton* SpeedButton8;  // Super RND (Ctrl+S)
   platform::Edit* Edit5;                // the Super RND draw
   platform::Bevel* Bevel6;              // frame of the button block
@@ -38,7 +39,9 @@ class TForm1 : public platform::Form, public engine::MainWindowControls {
   platform::SpeedButton* SpeedButton7;  // Options: slides the settings panel open or shut (Ctrl+O)
   platform::SpeedButton* SpeedButton9;  // Задачи: the tasks window (Ctrl+T)
   platform::Bevel* Bevel5;              // frame of the settings panel, out of view while shut
-  platform::Label* Label3;  // caption of Edit2: "Кол-во знаков" or "Введите ключ"
+
+  // The settings panel. Label3 captions Edit2: "Кол-во знаков", or "Введите ключ".
+  platform::Label* Label3;        // caption of Edit2
   platform::Bevel* Bevel2;        // frame of the digits field; its width places the digits prompt
   platform::Edit* Edit2;          // digit count, or the key
   platform::Label* Label1;        // "Скорость (1-100)"

@@ -12,18 +12,24 @@ class TForm6 : public platform::Form {
  public:
   explicit TForm6(platform::ErrorGuard& guard);
 
-  platform::Label* Label1;  // "Выключать генерирование после каждых"
-  platform::Edit* Edit1;    // its count
-  platform::ComboBox* ComboBox1;  // its unit: Секунд, Чисел, Отчетов
-  platform::Label* Label5;        // "Показывать отчет после каждых"
-  platform::Edit* Edit3;          // its count
-  platform::ComboBox* ComboBox2;  // its unit: Секунд, Чисел
-  platform::Label* Label9;        // "Генерировать Super RND после каждых"
-  platform::Edit* Edit5;          // its count
-  platform::ComboBox* ComboBox3;  // its unit: Секунд, Чисел, Отчетов
-  platform::Label* Label2;  // "Включать генерирование после каждых"
-  platform::Edit* Edit2;    // its count
-  platform::ComboBox* ComboBox4;        // its unit: Секунд, Отчетов
+  // Four rows, each a caption, a field for its count and a list of its units.
+  // "Выключать генерирование после каждых": Секунд, Чисел, Отчетов
+  platform::Label* Label1;
+  platform::Edit* Edit1;
+  platform::ComboBox* ComboBox1;
+  // "Показывать отчет после каждых": Секунд, Чисел
+  platform::Label* Label5;
+  platform::Edit* Edit3;
+  platform::ComboBox* ComboBox2;
+  // "Генерировать Super RND после каждых": Секунд, Чисел, Отчетов
+  platform::Label* Label9;
+  platform::Edit* Edit5;
+  platform::ComboBox* ComboBox3;
+  // "Включать генерирование после каждых": Секунд, Отчетов
+  platform::Label* Label2;
+  platform::Edit* Edit2;
+  platform::ComboBox* ComboBox4;
+
   platform::SpeedButton* SpeedButton1;  // Apply, which does nothing
 };
 

@@ -29,34 +29,34 @@ struct RoleColours {
   QRgb inactive;
 };
 
-constexpr auto kDesignedColours = std::to_array<RoleColours>({
-  {QPalette::WindowText, 0xff000000, 0xffbebebe, 0xff000000},
-      {QPalette::Button, 0xffefefef, 0xffefefef, 0xffefefef},
-      {QPalette::Light, 0xffffffff, 0xffffffff, 0xffffffff},
-      {QPalette::Midlight, 0xffcacaca, 0xffcacaca, 0xffcacaca},
-      {QPalette::Dark, 0xff9f9f9f, 0xffbebebe, 0xff9f9f9f},
-      {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8, 0xffb8b8b8},
-      {QPalette::Text, 0xff000000, 0xffbebebe, 0xff000000},
-      {QPalette::BrightText, 0xffffffff, 0xffffffff, 0xffffffff},
-      {QPalette::ButtonText, 0xff000000, 0xffbebebe, 0xff000000},
-      {QPalette::Base, 0xffffffff, 0xffefefef, 0xffffffff},
-      {QPalette::Window, 0xffefefef, 0xffefefef, 0xffefefef},
-      {QPalette::Shadow, 0xff767676, 0xffb1b1b1, 0xff767676},
-      {QPalette::Highlight, 0xff308cc6, 0xff919191, 0xff308cc6},
-      {QPalette::HighlightedText, 0xffffffff, 0xffffffff, 0xffffffff},
-      {QPalette::Link, 0xff0000ff, 0xff0000ff, 0xff0000ff},
-      {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff, 0xffff00ff},
-      {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7, 0xfff7f7f7},
-      {QPalette::NoRole, 0xff000000, 0xff000000, 0xff000000},
-      {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc, 0xffffffdc},
-      {QPalette::ToolTipText, 0xff000000, 0xff000000, 0xff000000},
-      // Half-transparent black: grey on the white of a field.
-      {QPalette::PlaceholderText, 0x80000000, 0x80000000, 0x80000000},
+constexpr std::array kDesignedColours = {
+    RoleColours{QPalette::WindowText, 0xff000000, 0xffbebebe, 0xff000000},
+    RoleColours{QPalette::Button, 0xffefefef, 0xffefefef, 0xffefefef},
+    RoleColours{QPalette::Light, 0xffffffff, 0xffffffff, 0xffffffff},
+    RoleColours{QPalette::Midlight, 0xffcacaca, 0xffcacaca, 0xffcacaca},
+    RoleColours{QPalette::Dark, 0xff9f9f9f, 0xffbebebe, 0xff9f9f9f},
+    RoleColours{QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8, 0xffb8b8b8},
+    RoleColours{QPalette::Text, 0xff000000, 0xffbebebe, 0xff000000},
+    RoleColours{QPalette::BrightText, 0xffffffff, 0xffffffff, 0xffffffff},
+    RoleColours{QPalette::ButtonText, 0xff000000, 0xffbebebe, 0xff000000},
+    RoleColours{QPalette::Base, 0xffffffff, 0xffefefef, 0xffffffff},
+    RoleColours{QPalette::Window, 0xffefefef, 0xffefefef, 0xffefefef},
+    RoleColours{QPalette::Shadow, 0xff767676, 0xffb1b1b1, 0xff767676},
+    RoleColours{QPalette::Highlight, 0xff308cc6, 0xff919191, 0xff308cc6},
+    RoleColours{QPalette::HighlightedText, 0xffffffff, 0xffffffff, 0xffffffff},
+    RoleColours{QPalette::Link, 0xff0000ff, 0xff0000ff, 0xff0000ff},
+    RoleColours{QPalette::LinkVisited, 0xffff00ff, 0xffff00ff, 0xffff00ff},
+    RoleColours{QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7, 0xfff7f7f7},
+    RoleColours{QPalette::NoRole, 0xff000000, 0xff000000, 0xff000000},
+    RoleColours{QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc, 0xffffffdc},
+    RoleColours{QPalette::ToolTipText, 0xff000000, 0xff000000, 0xff000000},
+    // Half-transparent black: grey on the white of a field.
+    RoleColours{QPalette::PlaceholderText, 0x80000000, 0x80000000, 0x80000000},
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-      // Qt 6.6 added the desktop's accent; Qt itself takes Highlight for it where none is set.
-      {QPalette::Accent, 0xff308cc6, 0xff919191, 0xff308cc6},
+    // Qt 6.6 added the desktop's accent; Qt itself takes Highlight for it where none is set.
+    RoleColours{QPalette::Accent, 0xff308cc6, 0xff919191, 0xff308cc6},
 #endif
-});
+};
 static_assert(kDesignedColours.size() == QPalette::NColorRoles, "a role is left to the desktop");
 
 }  // namespace

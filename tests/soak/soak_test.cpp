@@ -576,12 +576,11 @@ void Soak::buildChoices() {
       {30, [this] { typeInto("type method", Form1->ComboBox1->lineEdit(), TextKind::Method); }});
   c.push_back({40, [this] { chooseItem("choose method", Form1->ComboBox1); }});
   c.push_back({8, [this] { stepItemByKey("method by arrow key", Form1->ComboBox1); }});
-  c.push_back(
-      {8, [this] {
-         if (!Form6->isVisible()) return;
-         QLineEdit* const fields[] = {Form6->Edit1, Form6->Edit2, Form6->Edit3, Form6->Edit5};
-         typeInto("type task field", fields[uniform(0, 3)], TextKind::Anything);
-       }});
+  c.push_back({8, [this] {
+                 if (!Form6->isVisible()) return;
+                 QLineEdit* fields[] = {Form6->Edit1, Form6->Edit2, Form6->Edit3, Form6->Edit5};
+                 typeInto("type task field", fields[uniform(0, 3)], TextKind::Anything);
+               }});
   c.push_back({8, [this] {
                  if (!Form6->isVisible()) return;
                  QComboBox* const lists[] = {Form6->ComboBox1, Form6->ComboBox2, Form6->ComboBox3,
