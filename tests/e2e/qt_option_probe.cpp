@@ -1,8 +1,8 @@
 // Qt's own reading of a command line, for the test that holds our list of Qt's options
 // against it. Builds a QApplication from the arguments and prints, one a line, those Qt left
 // in argv. With --candidates alone it prints instead every string in the Qt libraries this
-// process has loaded (the platform plugin's among them) that is spelled like an option, so
-// an option a newer Qt adds shows up there.
+// process has loaded (the platform plugin's among them) that is spelled like an option, and
+// every such spelling held in their code, so an option a newer Qt adds shows up there.
 #include <link.h>
 
 #include <QApplication>
@@ -39,6 +39,32 @@ std::optional<std::string_view> OptionName(std::string_view piece) {
   return piece;
 }
 
+// The option names among the library's strings.
+void AddNamesInStrings(std::string_view bytes, std::set<std::string>& names) {
+  while (!bytes.empty()) {
+    const auto end = bytes.find('\0');
+    const std::string_view piece = bytes.substr(0, end);
+    if (piece.starts_with('-'))
+      if (const auto name = OptionName(piece)) names.emplace(*name);
+    if (end == std::string_view::npos) break;
+    bytes.remove_prefix(end + 1);
+  }
+}
+
+// An option eight bytes long with its dash, such as "-display", may be held in no string at
+// all: the xcb platform of Qt 6.8 and 6.11 (not 6.4's) compares it as one 64-bit number, which
+// g++ loads with x86-64's movabs (a REX.W prefix, B8 plus the register, then the number's
+// eight bytes), so the spelling stands in the code itself.
+void AddNamesInImmediates(std::string_view bytes, std::set<std::string>& names) {
+  constexpr std::size_t kSpelling = 8;
+  for (std::size_t i = 0; i + 2 + kSpelling <= bytes.size(); ++i) {
+    const auto rex = static_cast<unsigned char>(bytes[i]);
+    const auto opcode = static_cast<unsigned char>(bytes[i + 1]);
+    if ((rex & 0xf8U) != 0x48U || (opcode & 0xf8U) != 0xb8U || bytes[i + 2] != '-') continue;
+    if (const auto name = OptionName(bytes.substr(i + 2, kSpelling))) names.emplace(*name);
+  }
+}
+
 std::set<std::string> OptionLikeStrings(const std::vector<std::string>& libraries) {
   std::set<std::string> names;
   for (const std::string& path : libraries) {
@@ -46,15 +72,8 @@ std::set<std::string> OptionLikeStrings(const std::vector<std::string>& librarie
     std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(file.tellg(), 0)), '\0');
     file.seekg(0);
     file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    std::string_view rest = bytes;
-    while (!rest.empty()) {
-      const auto end = rest.find('\0');
-      const std::string_view piece = rest.substr(0, end);
-      if (piece.starts_with('-'))
-        if (const auto name = OptionName(piece)) names.emplace(*name);
-      if (end == std::string_view::npos) break;
-      rest.remove_prefix(end + 1);
-    }
+    AddNamesInStrings(bytes, names);
+    AddNamesInImmediates(bytes, names);
   }
   return names;
 }
