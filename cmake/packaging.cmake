@@ -51,8 +51,27 @@ install(FILES ${_man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The licence terms and the package's history, where Debian keeps them for every package.
 zerniks_gzipped(${_data}/debian/changelog changelog.Debian _changelog)
 install(FILES ${_data}/debian/copyright ${_changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${_data}/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-        RENAME zerniks)
+# The overrides for Debian's checker. The one for the missing homepage stands only where the
+# release's appstreamcli warns about it (AppStream 1.0 and later, Debian 13 on): on Debian 12's
+# 0.16 lintian would call it unused. Without appstreamcli the release is taken to be a newer one.
+set(_overrides ${PROJECT_BINARY_DIR}/data/lintian-overrides)
+file(READ ${_data}/debian/lintian-overrides _text)
+find_program(ZERNIKS_APPSTREAMCLI appstreamcli)
+set(_appstream_version 1.0)
+if(ZERNIKS_APPSTREAMCLI)
+  execute_process(COMMAND ${ZERNIKS_APPSTREAMCLI} --version OUTPUT_VARIABLE _said ERROR_QUIET)
+  if(_said MATCHES "version: ([0-9.]+)")
+    set(_appstream_version ${CMAKE_MATCH_1})
+  endif()
+endif()
+if(_appstream_version VERSION_GREATER_EQUAL 1.0)
+  file(READ ${_data}/debian/lintian-overrides.appstream-1 _more)
+  string(APPEND _text "${_more}")
+endif()
+file(CONFIGURE OUTPUT ${_overrides} CONTENT "${_text}" @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${_data}/debian/lintian-overrides ${_data}/debian/lintian-overrides.appstream-1)
+install(FILES ${_overrides} DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zerniks)
 
 # Stripped as dh_strip strips a program: no symbols or debug info, and none of the sections
 # that only say which compiler and linker made it. CPack strips the symbols (CPACK_STRIP_FILES
