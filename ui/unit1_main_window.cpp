@@ -105,7 +105,7 @@ void TForm1::buildControls() {
   ComboBox1 = new platform::ComboBox(this, "ComboBox1", {408, 128, 105, 21}, methods,
                                      platform::ItemOrder::Sorted, {.text = ui::kPurple},
                                      platform::UnknownText::Limited, platform::ReadBy::ShortTimer);
-  ComboBox1->setCurrentIndex(ComboBox1->findText(ui::ToQString(engine::kMethodBySetting)));
+  ComboBox1->startWith(ui::ToQString(engine::kMethodBySetting));
 
   // Frames lie beneath every other control, stacked among themselves in creation order, so
   // the labels inside them stay visible and the number display keeps the pointer to itself.

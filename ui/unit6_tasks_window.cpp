@@ -74,8 +74,6 @@ TForm6::TForm6(platform::ErrorGuard& guard)
     row.field = new platform::Edit(this, row.fieldName, {352, top, 65, 21});
     row.list = new platform::ComboBox(this, row.listName, {424, top, 97, 21}, row.items,
                                       platform::ItemOrder::AsGiven);
-    row.list->setCurrentIndex(-1);
-    row.list->setText(QString());
     platform::LabelControl(row.label, row.field);
     platform::LabelControl(row.label, row.list);
     top += 24;

@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "platform/reader/accessibility.h"
 #include "platform/text/common_ends.h"
@@ -108,6 +110,11 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, QRect geometry, const Q
     std::stable_sort(list.begin(), list.end(), [](const QString& a, const QString& b) {
       return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
+  // With a placeholder set the items go in with none chosen (an editable box never shows it);
+  // the window chooses the one it starts with. Qt 6.8 and 6.11 build the drop-down list at every
+  // choice, so a first item chosen and undone would build each box's list at start-up (seen on
+  // 6.8.2: WindowsTest.BoxesStartWithTheirDesignedTextAndNoListBuilt fails without it).
+  setPlaceholderText(QStringLiteral(" "));
   addItems(list);
 
   if (!completer()) setCompleter(new QCompleter(model(), this));
@@ -132,6 +139,7 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, QRect geometry, const Q
 // list is open its selection follows the pointer, and opening it selects the current item:
 // neither is a choice.
 void ComboBox::followListSelection() {
+  makeStartChoice();
   if (followsListSelection_) return;
   followsListSelection_ = true;
   connect(view()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -142,7 +150,41 @@ void ComboBox::followListSelection() {
           });
 }
 
+void ComboBox::startWith(const QString& item) {
+  const int row = findText(item);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // Qt 6.8 and 6.11 build the drop-down list at every choice, 6.4 only as it first opens (seen on
+  // 6.8.2: WindowsTest.BoxesStartWithTheirDesignedTextAndNoListBuilt fails without this). The
+  // list costs the start-up 650 KiB of peak memory, so the choice waits for the first thing that
+  // reads it or changes the text; a reader that has already asked has had the list made.
+  if (findChild<QAbstractItemView*>() == nullptr) {
+    QComboBox::setEditText(itemText(row));
+    startChoice_ = row;
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { startChoice_.reset(); });
+    return;
+  }
+#endif
+  setCurrentIndex(row);
+}
+
+void ComboBox::makeStartChoice() {
+  const std::optional<int> row = std::exchange(startChoice_, std::nullopt);
+  // Qt writes the chosen item's text into the field: never over a text written past the box.
+  if (row && currentText() == itemText(*row)) setCurrentIndex(*row);
+}
+
+void ComboBox::showPopup() {
+  makeStartChoice();
+  QComboBox::showPopup();
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event) {
+  makeStartChoice();
+  QComboBox::wheelEvent(event);
+}
+
 void ComboBox::setText(const QString& text) {
+  makeStartChoice();
   if (text == currentText()) return;
   if (readBy_ == ReadBy::ShortTimer) ShortTimerInputs::note();
   setEditText(text);
@@ -158,6 +200,7 @@ void ComboBox::inputMethodEvent(QInputMethodEvent* event) {
 
 void ComboBox::beginKeystroke() {
   if (keystrokeDepth_++ > 0) return;
+  makeStartChoice();
   keystrokeStart_ = currentText();
   const QLineEdit* field = lineEdit();
   replacedFrom_ = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();

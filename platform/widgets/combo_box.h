@@ -4,6 +4,7 @@
 // to Qt's box is one change per edit and, where asked, the limit on text that begins no item.
 
 #include <QComboBox>
+#include <optional>
 
 #include "platform/desktop/style.h"
 #include "platform/time/short_timer_inputs.h"
@@ -23,7 +24,8 @@ enum class UnknownText {
 
 // The editable drop-down list. It completes typed text inline with the rest of the first
 // item that begins with it, matching without regard to case and keeping the typed part as
-// typed. A paste, a drop or a middle-button paste is one edit, as a keystroke is.
+// typed. A paste, a drop or a middle-button paste is one edit, as a keystroke is. It starts
+// with its items and an empty text, no item chosen.
 class ComboBox : public QComboBox {
   Q_OBJECT
  public:
@@ -32,6 +34,9 @@ class ComboBox : public QComboBox {
            ReadBy readBy = ReadBy::Handlers);
   QString text() const { return currentText(); }
   void setText(const QString& text);
+  // Chooses the item the box starts with, and shows its text.
+  void startWith(const QString& item);
+  void showPopup() override;
 
   // At most this many characters may be typed when the text begins no item.
   static constexpr int kTypedLimit = 5;
@@ -59,8 +64,12 @@ class ComboBox : public QComboBox {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
+  // Makes the start choice that waits (startWith), before anything that reads or changes the
+  // choice or the text.
+  void makeStartChoice();
   // Makes an item selected in the shut list through the accessibility bus the chosen one.
   // It runs when a reader first meets the box; it builds the list, which a box otherwise
   // builds only when it first opens.
@@ -76,6 +85,7 @@ class ComboBox : public QComboBox {
   ReadBy readBy_;
   int keystrokeDepth_ = 0;
   bool followsListSelection_ = false;
+  std::optional<int> startChoice_;  // the row startWith chose, not yet made
   QString keystrokeStart_;
   // The selection (or the cursor) the outermost keystroke started from, in QString units.
   qsizetype replacedFrom_ = 0;

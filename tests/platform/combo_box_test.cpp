@@ -7,7 +7,9 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/widgets/combo_box.h"
@@ -168,6 +170,48 @@ TEST_F(MethodBox, AnEditThatThrowsLeavesLaterEditsReporting) {
                std::runtime_error);
   support::TypeText(box.lineEdit(), "a");
   EXPECT_EQ(seen, QStringList{"a"});
+}
+
+// The start item is the chosen one for whatever asks first, though the list is built only when
+// something does.
+TEST_F(MethodBox, TheStartItemIsChosenForWhateverAsksFirst) {
+  struct Case {
+    const char* what;
+    std::function<void(ComboBox&)> ask;
+    const char* text;
+    const char* listOpensOn;
+  };
+  const auto wheelUp = [](ComboBox& box) {
+    const QPointF at(5, 5);
+    QWheelEvent wheel(at, box.mapToGlobal(at), {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(&box, &wheel);
+  };
+  const Case cases[] = {
+      {"Up steps to the item before it", [](ComboBox& box) { QTest::keyClick(&box, Qt::Key_Up); },
+       "По ключу", "По ключу"},
+      {"the wheel steps too", wheelUp, "По ключу", "По ключу"},
+      {"opening the list", [](ComboBox&) {}, "По установке", "По установке"},
+      {"typing over it first",
+       [](ComboBox& box) {
+         box.lineEdit()->selectAll();
+         support::TypeText(box.lineEdit(), "x");
+       },
+       "x", "По установке"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ComboBox started(&form, "ComboBox1", QRect(408, 128, 105, 21), kMethods, ItemOrder::Sorted, {},
+                     platform::UnknownText::Limited);
+    started.startWith(QStringLiteral("По установке"));
+    EXPECT_EQ(started.text(), QStringLiteral("По установке"));
+    EXPECT_EQ(started.findChild<QAbstractItemView*>(), nullptr);
+    c.ask(started);
+    EXPECT_EQ(started.text(), QString::fromUtf8(c.text));
+    started.showPopup();
+    EXPECT_EQ(started.view()->currentIndex().data().toString(), QString::fromUtf8(c.listOpensOn));
+    started.hidePopup();
+  }
 }
 
 TEST_F(MethodBox, ChoosingFromTheListReportsOnce) {

@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QMouseEvent>
 #include <vector>
@@ -16,6 +17,20 @@ TEST_F(WindowsTest, StartsNarrowWithTheSpeedFieldFocusedAndSelected) {
   EXPECT_EQ(Form3->left(), Form1->left() - Form3->outerWidth());
   for (platform::Form* hidden : std::vector<platform::Form*>{Form2, Form3, Form4, Form5, Form6})
     EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+}
+
+// A drop-down list is built when it first opens, not at start-up: the method box shows its
+// start item, and the tasks window's lists have no item chosen.
+TEST_F(WindowsTest, BoxesStartWithTheirDesignedTextAndNoListBuilt) {
+  EXPECT_EQ(Form1->ComboBox1->text(), QStringLiteral("По установке"));
+  EXPECT_EQ(Form1->ComboBox1->findChild<QAbstractItemView*>(), nullptr);
+  for (platform::ComboBox* list :
+       {Form6->ComboBox1, Form6->ComboBox2, Form6->ComboBox3, Form6->ComboBox4}) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    EXPECT_EQ(list->text(), QString());
+    EXPECT_EQ(list->currentIndex(), -1);
+    EXPECT_EQ(list->findChild<QAbstractItemView*>(), nullptr);
+  }
 }
 
 TEST_F(WindowsTest, CountersAndViewerFilledByTheFirstRefresh) {
