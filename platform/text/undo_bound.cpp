@@ -6,17 +6,11 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "platform/text/common_ends.h"
+#include "platform/text/edit_span.h"
 
 namespace platform {
 
 namespace {
-
-// How many characters an edit from `before` to `after` put in and took out.
-qsizetype ChangedCharacters(QStringView before, QStringView after) {
-  const CommonEnds ends = CommonEndsOf(before, after);
-  return before.size() + after.size() - 2 * (ends.start + ends.end);
-}
 
 // Writing the same text empties Qt's undo history and changes nothing else that shows, once
 // the cursor and the selection are put back.
@@ -36,14 +30,32 @@ void ForgetEdits(QLineEdit* field) {
 class UndoBound : public QObject {
  public:
   explicit UndoBound(QLineEdit* field) : QObject(field), field_(field), last_(field->text()) {
+    noteSelection();
     connect(field, &QLineEdit::textChanged, this,
             [this](const QString& text) { noteChange(text); });
+    // Qt's line edit tells an edit's new cursor and selection after its new text: until then
+    // they are the ones the edit started from.
+    connect(field, &QLineEdit::cursorPositionChanged, this, [this] { noteSelection(); });
+    connect(field, &QLineEdit::selectionChanged, this, [this] { noteSelection(); });
   }
 
  private:
+  void noteSelection() {
+    selectedFrom_ = field_->hasSelectedText() ? field_->selectionStart() : field_->cursorPosition();
+    selectedLength_ = field_->selectionLength();
+  }
+
   void noteChange(const QString& text) {
-    changed_ += ChangedCharacters(last_, text);
+    // Qt remembers each character an edit takes out and each it puts in, though they may be the
+    // same (a paste over a text it resembles); a text written whole leaves nothing to undo.
+    if (field_->isUndoAvailable()) {
+      const EditSpan edit = EditSpanOf(last_, selectedFrom_, selectedLength_, text);
+      changed_ += edit.removed + edit.inserted;
+    } else {
+      changed_ = 0;
+    }
     last_ = text;
+    noteSelection();
     if (changed_ <= field_->maxLength() || forgetting_) return;
     // Not inside the edit: Qt's line edit is still finishing it.
     forgetting_ = true;
@@ -59,6 +71,9 @@ class UndoBound : public QObject {
 
   QLineEdit* field_;
   QString last_;
+  // The selection the next edit starts from, or the cursor, in QString units.
+  qsizetype selectedFrom_ = 0;
+  qsizetype selectedLength_ = 0;
   qsizetype changed_ = 0;
   bool forgetting_ = false;
 };

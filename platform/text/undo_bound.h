@@ -8,8 +8,10 @@
 
 namespace platform {
 
-// Once the user's edits since the field last forgot have changed more characters than the
-// field can hold, it forgets them: Undo then starts again from the text as it stands.
+// Once the user's edits since the field last forgot have taken out and put in more characters
+// than the field can hold, counted as Qt remembers them (a paste over a selection counts the
+// selection and the paste, however alike they are), it forgets them: Undo then starts again
+// from the text as it stands.
 void BoundUndo(QLineEdit* field);
 
 // A paste of `text` over the field's selection, or at its cursor, that would change more

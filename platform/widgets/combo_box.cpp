@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "platform/reader/accessibility.h"
-#include "platform/text/common_ends.h"
+#include "platform/text/edit_span.h"
 #include "platform/text/undo_bound.h"
 #include "platform/widgets/control_setup.h"
 
@@ -30,25 +30,6 @@ QString FirstCodePoints(QStringView text, qsizetype count) {
   const QList<uint> ucs4 = text.toUcs4();
   return QString::fromUcs4(reinterpret_cast<const char32_t*>(ucs4.constData()),
                            std::min(count, ucs4.size()));
-}
-
-// Where an edit put its text into the text after it (in QString units).
-struct Insertion {
-  qsizetype from = 0;
-  qsizetype length = 0;
-};
-
-// At the selection the edit started from (or the cursor), where the two texts bear that out: a
-// key, a paste, a screen reader's edit. Otherwise (a drop elsewhere, an undo) the place is
-// found from the texts alone, as the part that differs.
-Insertion InsertionBetween(QStringView before, qsizetype replacedFrom, qsizetype replacedLength,
-                           QStringView after) {
-  const QStringView head = before.left(replacedFrom);
-  const QStringView tail = before.mid(replacedFrom + replacedLength);
-  if (after.size() >= head.size() + tail.size() && after.startsWith(head) && after.endsWith(tail))
-    return {.from = head.size(), .length = after.size() - head.size() - tail.size()};
-  const CommonEnds ends = CommonEndsOf(before, after);
-  return {.from = ends.start, .length = after.size() - ends.start - ends.end};
 }
 
 }  // namespace
@@ -224,14 +205,13 @@ void ComboBox::endKeystroke() {
 void ComboBox::keepTypedLimit() {
   const QString typed = currentText();
   if (CodePoints(typed) <= kTypedLimit || beginsItem(typed)) return;
-  const Insertion insertion =
-      InsertionBetween(keystrokeStart_, replacedFrom_, replacedLength_, typed);
-  const QStringView inserted = QStringView(typed).mid(insertion.from, insertion.length);
+  const EditSpan edit = EditSpanOf(keystrokeStart_, replacedFrom_, replacedLength_, typed);
+  const QStringView inserted = QStringView(typed).mid(edit.from, edit.inserted);
   const qsizetype room =
       std::max<qsizetype>(0, kTypedLimit - CodePoints(typed) + CodePoints(inserted));
   if (CodePoints(inserted) <= room) return;  // a deletion is never refused
-  const QString start = typed.left(insertion.from) + FirstCodePoints(inserted, room);
-  setEditText(start + typed.mid(insertion.from + insertion.length));
+  const QString start = typed.left(edit.from) + FirstCodePoints(inserted, room);
+  setEditText(start + typed.mid(edit.from + edit.inserted));
   lineEdit()->setCursorPosition(static_cast<int>(start.size()));
 }
 

@@ -138,6 +138,35 @@ TEST(Edit, RemembersEditsForUndoOnlyUpToWhatItHolds) {
   EXPECT_EQ(edit.text(), second) << "what it types next is undoable again";
 }
 
+// Qt remembers every character an edit takes out and puts in, however alike the two texts are:
+// the bound counts them so, whatever made the edit (here Qt's own insert, as a drop makes it).
+TEST(Edit, TheUndoBoundCountsWhatQtRemembers) {
+  struct Case {
+    const char* what;
+    QString text;
+    int selectFrom, selectLength;  // no selection: the cursor at selectFrom
+    QString inserted;
+    bool undoable;
+  };
+  const QString half(20000, u'x');
+  const Case cases[] = {
+      {"over a selection it resembles: both counted", half, 0, 20000, QString(19999, u'x') + u'y',
+       false},
+      {"the same letters at the cursor: what it puts in", QString(10000, u'x'), 10000, 0, half,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget form;
+    Edit edit(&form, "Edit2", QRect(0, 0, 81, 21), c.text);
+    edit.setCursorPosition(c.selectFrom);
+    if (c.selectLength > 0) edit.setSelection(c.selectFrom, c.selectLength);
+    edit.insert(c.inserted);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edit.isUndoAvailable(), c.undoable);
+  }
+}
+
 TEST(Edit, APastePastTheUndoBoundLandsAsQtsWouldWithoutItsHistory) {
   struct Case {
     const char* what;
