@@ -42,7 +42,8 @@ class ComboLineEdit : public QLineEdit {
 
  protected:
   // Qt pops its menu up and runs Paste, Undo and the rest once it has returned; run the menu
-  // here instead, so that they are edits too. (The box forwards its menu event here.)
+  // here instead, so that they are edits too. A right-click comes here; the Menu key goes to
+  // the box, which forwards it here.
   void contextMenuEvent(QContextMenuEvent* event) override {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
     box_->editAsTyped([&] { menu->exec(event->globalPos()); });
@@ -81,6 +82,10 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, QRect geometry, const Q
   // Qt's own only to throw them away.
   setLineEdit(new ComboLineEdit(this));
   BoundUndo(lineEdit());
+  // Qt turns the line edit's menu off and shows it when the menu event reaches the box, but
+  // the line edit keeps the pointer's events from the box (KeepMouseMoves below), a right-click
+  // with them: it shows its menu itself.
+  lineEdit()->setContextMenuPolicy(Qt::DefaultContextMenu);
   // A screen reader's text goes in as a keystroke; choosing in the list as it does is followed
   // only once a reader is there, since following makes the list.
   SetTypingRules(lineEdit(), [this](const std::function<void()>& edit) { editAsTyped(edit); });

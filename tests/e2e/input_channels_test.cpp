@@ -106,5 +106,33 @@ TEST_F(InputChannelsTest, EveryChannelReachesAFieldOnlyAsTypingDoes) {
   EXPECT_EQ(answerErrorBoxes(), 0);
 }
 
+// A right-click on the text of a field, of the method box and of a tasks list brings up the
+// field's menu, as Qt delivers the click to the widget under the pointer; Esc takes it away.
+TEST_F(InputChannelsTest, ARightClickBringsUpTheMenuOfEveryField) {
+  openSettingsPanel();
+  const auto before = visibleWindows();
+  desktop().click(mainWindow(), main_window::kTasks);
+  const auto tasksWindow = waitForNewWindow(before);
+  ASSERT_TRUE(tasksWindow.has_value()) << "Задачи showed not exactly one window";
+  const struct {
+    const char* what;
+    WindowId window;
+    Rect control;
+  } places[] = {
+      {"the digits field", mainWindow(), main_window::kDigits},
+      {"the method box", mainWindow(), main_window::kMethod},
+      {"the tasks window's first list", *tasksWindow, tasks::kFirstList},
+  };
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.what);
+    const auto shown = visibleWindows();
+    desktop().click(place.window, place.control, 3);
+    const auto menu = waitForNewWindow(shown, 3s);
+    ASSERT_TRUE(menu.has_value()) << "no menu came up";
+    desktop().key("Escape");
+    EXPECT_TRUE(waitUntilHidden(*menu)) << "Esc left the menu up";
+  }
+}
+
 }  // namespace
 }  // namespace e2e

@@ -78,6 +78,7 @@ inline constexpr Point kPlace{450, 154};
 inline constexpr Size kClientSize{525, 152};
 inline constexpr Rect kFirstLabel{8, 8, 300, 20};
 inline constexpr Rect kFirstField{352, 8, 65, 21};
+inline constexpr Rect kFirstList{424, 8, 97, 21};
 }  // namespace tasks
 
 }  // namespace e2e

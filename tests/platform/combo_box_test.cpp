@@ -15,6 +15,7 @@
 #include "platform/widgets/combo_box.h"
 #include "platform/widgets/controls.h"
 #include "tests/support/activation.h"
+#include "tests/support/context_menu.h"
 #include "tests/support/modal.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/typing.h"
@@ -88,23 +89,6 @@ TEST_F(MethodBox, TypingCompletesInlineAndReportsOnceWithTheCompletedText) {
   }
 }
 
-// Pastes the clipboard's text through the field's own context menu, as the mouse would.
-void pasteFromMenu(ComboBox& box, const QString& text) {
-  QGuiApplication::clipboard()->setText(text);
-  support::AnswerPopup([](QWidget* popup) {
-    const QList<QAction*> actions = popup->actions();
-    const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
-      return action->text().startsWith(QStringLiteral("&Paste"));
-    });
-    if (paste != actions.end()) (*paste)->trigger();
-    popup->close();
-    EXPECT_NE(paste, actions.end()) << "no Paste in the menu";
-  });
-  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
-  // The line edit leaves its menu to the box, which shows the line edit's own.
-  QApplication::sendEvent(&box, &event);
-}
-
 TEST_F(MethodBox, PastingObeysTheTypingRules) {
   struct Case {
     const char* before;
@@ -120,13 +104,23 @@ TEST_F(MethodBox, PastingObeysTheTypingRules) {
       // Begins no item, so it is cut as any longer insertion is.
       {"", "По установке и ещё", "По ус", {"По ус"}},
   };
-  for (const Case& c : cases) {
-    box.setText(QString::fromUtf8(c.before));
-    box.lineEdit()->end(false);
-    seen.clear();
-    pasteFromMenu(box, QString::fromUtf8(c.pasted));
-    EXPECT_EQ(box.text(), QString::fromUtf8(c.text)) << c.pasted;
-    EXPECT_EQ(seen, c.changes) << c.pasted;
+  // The menu as a right-click opens it, on the line edit under the pointer, and as the Menu
+  // key opens it, on the box that has the focus.
+  const std::pair<QWidget*, QContextMenuEvent::Reason> menus[] = {
+      {box.lineEdit(), QContextMenuEvent::Mouse}, {&box, QContextMenuEvent::Keyboard}};
+  for (const auto& [target, reason] : menus) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.pasted
+                                      << (reason == QContextMenuEvent::Mouse ? " by a right-click"
+                                                                             : " by the Menu key"));
+      box.setText(QString::fromUtf8(c.before));
+      box.lineEdit()->end(false);
+      seen.clear();
+      EXPECT_TRUE(support::PasteFromContextMenu(target, QString::fromUtf8(c.pasted), reason))
+          << "no menu with a Paste came up";
+      EXPECT_EQ(box.text(), QString::fromUtf8(c.text));
+      EXPECT_EQ(seen, c.changes);
+    }
   }
 }
 
@@ -136,7 +130,7 @@ TEST_F(MethodBox, AListWithoutTheLimitTakesAnyText) {
   tasks.setFocus();
   support::TypeText(&tasks, "abcdefgh");
   EXPECT_EQ(tasks.text(), QStringLiteral("abcdefgh"));
-  pasteFromMenu(tasks, "ijklmn");
+  EXPECT_TRUE(support::PasteFromContextMenu(tasks.lineEdit(), "ijklmn"));
   EXPECT_EQ(tasks.text(), QStringLiteral("abcdefghijklmn"));
 }
 
