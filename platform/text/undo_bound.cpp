@@ -1,8 +1,10 @@
 #include "platform/text/undo_bound.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -115,6 +117,22 @@ bool MiddleButtonPasteBeyondUndo(QLineEdit* field, QMouseEvent* event) {
     return false;
   event->accept();
   return true;
+}
+
+void PasteFromMenuBeyondUndo(QLineEdit* field, QMenu* menu) {
+  const auto paste = [field] {
+    if (!PasteBeyondUndo(field, QGuiApplication::clipboard()->text(QClipboard::Clipboard)))
+      field->paste();
+  };
+  for (QAction* action : menu->actions()) {
+    // The menu's Paste is the action Qt connects to the field's paste(): by the member function
+    // on Qt 6.8 and 6.11, by the slot's name on 6.4 (without that form
+    // WindowsTest.RepeatedHugePastesLeaveMemoryWhereTheFirstOnesLeftIt fails there).
+    const bool pastes =
+        QObject::disconnect(action, &QAction::triggered, field, &QLineEdit::paste) ||
+        QObject::disconnect(action, SIGNAL(triggered()), field, SLOT(paste()));
+    if (pastes) QObject::connect(action, &QAction::triggered, field, paste);
+  }
 }
 
 }  // namespace platform

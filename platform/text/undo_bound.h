@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+class QMenu;
+
 namespace platform {
 
 // Once the user's edits since the field last forgot have taken out and put in more characters
@@ -25,5 +27,8 @@ bool PasteBeyondUndo(QLineEdit* field, const QString& text);
 // paste of the selection on release; true when the event is done with.
 bool PasteKeyBeyondUndo(QLineEdit* field, QKeyEvent* event);
 bool MiddleButtonPasteBeyondUndo(QLineEdit* field, QMouseEvent* event);
+// The same for the Paste of the field's own context menu (createStandardContextMenu), which
+// is made here as the keys make theirs.
+void PasteFromMenuBeyondUndo(QLineEdit* field, QMenu* menu);
 
 }  // namespace platform

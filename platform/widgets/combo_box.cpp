@@ -46,6 +46,7 @@ class ComboLineEdit : public QLineEdit {
   // the box, which forwards it here.
   void contextMenuEvent(QContextMenuEvent* event) override {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    PasteFromMenuBeyondUndo(this, menu.get());
     box_->editAsTyped([&] { menu->exec(event->globalPos()); });
   }
   // The middle button pastes the selection on release.

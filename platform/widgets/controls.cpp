@@ -1,7 +1,9 @@
 #include "platform/widgets/controls.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScopedValueRollback>
 #include <utility>
 
@@ -160,6 +162,14 @@ void Edit::keyPressEvent(QKeyEvent* event) {
 
 void Edit::mouseReleaseEvent(QMouseEvent* event) {
   if (!MiddleButtonPasteBeyondUndo(this, event)) QLineEdit::mouseReleaseEvent(event);
+}
+
+// Qt's own menu, as Qt shows it, with its Paste made as the keys make theirs.
+void Edit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  PasteFromMenuBeyondUndo(this, menu);
+  menu->popup(event->globalPos());
 }
 
 Picture::Picture(QWidget* parent, const QString& name, QRect geometry, const QPixmap& pixmap)

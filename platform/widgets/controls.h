@@ -101,6 +101,7 @@ class Edit : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   ReadBy readBy_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "tests/support/context_menu.h"
 #include "tests/support/qt_printers.h"
 
 #include <QAbstractItemView>
@@ -176,36 +177,46 @@ TEST(Edit, APastePastTheUndoBoundLandsAsQtsWouldWithoutItsHistory) {
     bool undoable;
   };
   const QString full(32767, u'x');
+  // A megabyte that differs from the full field in one character of the part it keeps.
+  const QString alike = QString(32766, u'x') + u'y' + QString((1 << 20) - 32767, u'x');
   const Case cases[] = {
       {"a short paste at the cursor: Qt's, undoable", "12", 1, 0, "abc", true},
       {"a long paste into a short text: Qt's, undoable", "12", 2, 0, QString(30000, u'y'), true},
       {"a full field pasted over", full, 0, 32767, QString(1 << 20, u'y'), false},
+      {"a full field pasted over by a text it resembles", full, 0, 32767, alike, false},
       {"over most of a text, cut to its room", "abc", 1, 2, QString(40000, u'z'), false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    QWidget form;
-    Edit edit(&form, "Edit2", QRect(0, 0, 81, 21), c.text);
-    QLineEdit qts(&form);  // Qt's own line edit, for what the paste should leave
-    qts.setText(c.text);
-    for (QLineEdit* field : {static_cast<QLineEdit*>(&edit), &qts}) {
-      field->setCursorPosition(c.selectFrom);
-      if (c.selectLength > 0) field->setSelection(c.selectFrom, c.selectLength);
+  enum class Road { Keys, ContextMenu };
+  for (const Road road : {Road::Keys, Road::ContextMenu})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (road == Road::Keys ? " by Ctrl+V" : " by the menu"));
+      QWidget form;
+      Edit edit(&form, "Edit2", QRect(0, 0, 81, 21), c.text);
+      QLineEdit qts(&form);  // Qt's own line edit, for what the paste should leave
+      qts.setText(c.text);
+      for (QLineEdit* field : {static_cast<QLineEdit*>(&edit), &qts}) {
+        field->setCursorPosition(c.selectFrom);
+        if (c.selectLength > 0) field->setSelection(c.selectFrom, c.selectLength);
+      }
+      QSignalSpy edited(&edit, &Edit::edited);
+      for (QLineEdit* field : {static_cast<QLineEdit*>(&edit), &qts}) {
+        if (road == Road::Keys) {
+          QGuiApplication::clipboard()->setText(c.pasted);
+          QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        } else {
+          EXPECT_TRUE(support::PasteFromContextMenu(field, c.pasted)) << "no menu with a Paste";
+        }
+      }
+      QCoreApplication::processEvents();
+      EXPECT_EQ(edit.text(), qts.text());
+      EXPECT_EQ(edit.cursorPosition(), qts.cursorPosition());
+      EXPECT_EQ(edited.count(), 1);
+      EXPECT_EQ(edit.isUndoAvailable(), c.undoable);
+      if (c.undoable) {
+        QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(edit.text(), c.text);
+      }
     }
-    QSignalSpy edited(&edit, &Edit::edited);
-    QGuiApplication::clipboard()->setText(c.pasted);
-    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(&qts, Qt::Key_V, Qt::ControlModifier);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(edit.text(), qts.text());
-    EXPECT_EQ(edit.cursorPosition(), qts.cursorPosition());
-    EXPECT_EQ(edited.count(), 1);
-    EXPECT_EQ(edit.isUndoAvailable(), c.undoable);
-    if (c.undoable) {
-      QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
-      EXPECT_EQ(edit.text(), c.text);
-    }
-  }
 }
 
 TEST(Style, LookSetsFontAndTextColourButKeepsTheDisabledGrey) {

@@ -1,6 +1,7 @@
 // Bad input through every channel a person or a screen reader has, into every field and list
-// of the windows: the keyboard, Ctrl+V and Shift+Insert, a drop, and the accessibility bus's
-// text set and insert (driven here through Qt's interfaces, as the desktop bus drives them).
+// of the windows: the keyboard, Ctrl+V and Shift+Insert, the context menu's Paste, a drop, and
+// the accessibility bus's text set and insert (driven here through Qt's interfaces, as the
+// desktop bus drives them). The middle button's paste needs an X server: tests/e2e has it.
 // Each reaches a control only where typing could, under the same limits and the same error
 // guard, and a bus call returns before anything it starts.
 
@@ -17,6 +18,7 @@
 
 #include "platform/guard/error_box.h"
 #include "tests/support/activation.h"
+#include "tests/support/context_menu.h"
 #include "windows_fixture.h"
 
 namespace {
@@ -46,7 +48,7 @@ class BoxAnswerer {
   QTimer timer_;
 };
 
-enum class Way { Keyboard, CtrlV, ShiftInsert, Drop, BusSet, BusInsert };
+enum class Way { Keyboard, CtrlV, ShiftInsert, ContextMenu, Drop, BusSet, BusInsert };
 
 const char* NameOf(Way way) {
   switch (way) {
@@ -56,6 +58,8 @@ const char* NameOf(Way way) {
       return "Ctrl+V";
     case Way::ShiftInsert:
       return "Shift+Insert";
+    case Way::ContextMenu:
+      return "the context menu";
     case Way::Drop:
       return "drop";
     case Way::BusSet:
@@ -89,6 +93,9 @@ void Deliver(Way way, QLineEdit* field, const QString& text, BoxAnswerer& answer
       return Paste(field, text, Qt::CTRL | Qt::Key_V);
     case Way::ShiftInsert:
       return Paste(field, text, Qt::SHIFT | Qt::Key_Insert);
+    case Way::ContextMenu:
+      support::PasteFromContextMenu(field, text);  // a disabled field shows no menu
+      return;
     case Way::Drop: {
       QMimeData data;
       data.setText(text);
@@ -156,8 +163,8 @@ TEST_F(WindowsTest, BadInputThroughEveryChannelIntoEveryFieldIsTakenAsTypingTake
       {"tasks ComboBox4", [] { return Form6->ComboBox4->lineEdit(); }, Takes::Everything},
   };
   const QString text = QStringLiteral("abcdefgh");
-  for (const Way way :
-       {Way::Keyboard, Way::CtrlV, Way::ShiftInsert, Way::Drop, Way::BusSet, Way::BusInsert}) {
+  for (const Way way : {Way::Keyboard, Way::CtrlV, Way::ShiftInsert, Way::ContextMenu, Way::Drop,
+                        Way::BusSet, Way::BusInsert}) {
     restart();
     Form3->show();
     Form6->show();
@@ -231,17 +238,24 @@ qint64 ResidentBytes() {
   return resident * sysconf(_SC_PAGESIZE);
 }
 
-// A megabyte of words in two alphabets, different for every seed, as one paste brings it.
-QString HugeText(quint32 seed) {
+// A megabyte of words in two alphabets, as one paste brings it: the nth differs from the others
+// in one character of the part a field keeps, as a text pasted again once mended.
+QString HugeText(int n) {
   static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzЗерникс ");
-  QRandomGenerator random(seed);
-  QString text(1 << 20, Qt::Uninitialized);
-  for (QChar& c : text) c = letters.at(random.bounded(letters.size()));
+  static const QString first = [] {
+    QRandomGenerator random(1);
+    QString text(1 << 20, Qt::Uninitialized);
+    for (QChar& c : text) c = letters.at(random.bounded(letters.size()));
+    return text;
+  }();
+  QString text = first;
+  text[(n * 7919) % 32767] = u'#';
   return text;
 }
 
 // Each paste of a new megabyte costs a moment's memory: the text, the field's edit, the error
-// message and its box. Once every field has taken one, more of them keep memory where it was.
+// message and its box. Once every field has taken one, more of them by every road keep memory
+// where it was.
 TEST_F(WindowsTest, RepeatedHugePastesLeaveMemoryWhereTheFirstOnesLeftIt) {
   Form3->show();
   advance(100);
@@ -251,16 +265,17 @@ TEST_F(WindowsTest, RepeatedHugePastesLeaveMemoryWhereTheFirstOnesLeftIt) {
       [] { return Form3->Edit1; },
   };
   BoxAnswerer answerer;
-  quint32 seed = 0;
+  int pasted = 0;
   const auto paste = [&](QLineEdit* field, Way way) {
-    Deliver(way, field, HugeText(++seed), answerer);
+    Deliver(way, field, HugeText(++pasted), answerer);
     QCoreApplication::processEvents();
     forgetBoxes();
   };
   for (const auto& field : fields) paste(field(), Way::CtrlV);
   const qint64 warm = ResidentBytes();
-  for (int round = 0; round < 4; ++round)
-    for (const Way way : {Way::CtrlV, Way::ShiftInsert, Way::BusSet})
+  for (int round = 0; round < 2; ++round)
+    for (const Way way :
+         {Way::CtrlV, Way::ShiftInsert, Way::ContextMenu, Way::Drop, Way::BusSet, Way::BusInsert})
       for (const auto& field : fields) paste(field(), way);
   EXPECT_EQ(Form1->Edit2->text().size(), 32767);
   EXPECT_EQ(Form1->ComboBox1->text().size(), platform::ComboBox::kTypedLimit) << "past the limit";
