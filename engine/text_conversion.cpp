@@ -226,11 +226,17 @@ std::optional<std::int32_t> Convert(const NumberText& number) {
 
 std::string ConversionMessage(std::string_view text) {
   constexpr std::string_view kTail = "' is not a valid floating point value";
+  constexpr std::string_view kNulSymbol = "\u2400";  // ␀, for the NUL a C string cannot carry
   // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about the chain of operator+.
   std::string message;
   message.reserve(text.size() + kTail.size() + 1);
   message += '\'';
-  message += text;
+  for (std::size_t from = 0; from <= text.size();) {
+    const std::size_t nul = std::min(text.find('\0', from), text.size());
+    message += text.substr(from, nul - from);
+    if (nul < text.size()) message += kNulSymbol;
+    from = nul + 1;
+  }
   message += kTail;
   return message;
 }

@@ -13,7 +13,9 @@
 
 namespace engine {
 
-// what() is exactly "'<text>' is not a valid floating point value".
+// what() is exactly "'<text>' is not a valid floating point value", each NUL of the text
+// written as ␀ (U+2400): what() is a C string, which would end at the first NUL. Every other
+// character stays as it is.
 class ConversionError : public std::runtime_error {
  public:
   explicit ConversionError(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <string>
@@ -214,6 +215,22 @@ TEST(TextToIntTest, ErrorMessageNamesTheText) {
     }
   }
   EXPECT_STREQ(ConversionError("abc").what(), "'abc' is not a valid floating point value");
+}
+
+TEST(TextToIntTest, ErrorMessageShowsANulAsItsSymbolAndKeepsWhatFollows) {
+  // '~' stands for a NUL in the texts.
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"3~4", "'3␀4'"},                    // the rest after it kept
+      {"~5", "'␀5'"},                      // at the start
+      {"7~~", "'7␀␀'"},                    // at the end, two of them
+      {"\x01\t\n\x7f", "'\x01\t\n\x7f'"},  // other control characters as they are
+  };
+  for (const auto& [written, quoted] : cases) {
+    std::string text(written);
+    std::replace(text.begin(), text.end(), '~', '\0');
+    EXPECT_EQ(std::string(ConversionError(text).what()),
+              std::string(quoted) + " is not a valid floating point value");
+  }
 }
 
 TEST(IntToTextTest, PlainDecimal) {

@@ -229,6 +229,33 @@ TEST_F(WindowsTest, AHugeTextKeepsTheFieldsLengthAndBringsOneWholeMessage) {
   }
 }
 
+// The message quotes the field's whole text, a NUL in it as its symbol (the field keeps the NUL).
+TEST_F(WindowsTest, AMessageQuotesATextWithANulWhole) {
+  Form3->show();
+  const QString nul(QChar(0));
+  struct Case {
+    const char* what;
+    std::function<QLineEdit*()> field;
+    QString text;
+    QString quoted;
+  };
+  const Case cases[] = {
+      {"digits", [] { return Form1->Edit2; }, u'3' + nul + u'4', QStringLiteral("'3␀4'")},
+      {"viewer's slot", [] { return Form3->Edit1; }, nul + u'5', QStringLiteral("'␀5'")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BoxAnswerer answerer;
+    const qsizetype boxesBefore = newBoxes().size();
+    Deliver(Way::CtrlV, c.field(), c.text, answerer);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c.field()->text(), c.text);
+    ASSERT_EQ(newBoxes().size() - boxesBefore, 1);
+    EXPECT_EQ(newBoxes().back(),
+              c.quoted + QStringLiteral(" is not a valid floating point value."));
+  }
+}
+
 // What the process holds in memory now, in bytes.
 qint64 ResidentBytes() {
   std::ifstream statm("/proc/self/statm");
