@@ -7,7 +7,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
+#include "platform/desktop/x11_selection.h"
 #include "platform/text/edit_span.h"
 
 namespace platform {
@@ -27,6 +30,15 @@ void ForgetEdits(QLineEdit* field) {
     field->setSelection(selectionStart, selectionLength);
   else
     field->setCursorPosition(cursor);
+}
+
+// What a paste from the clipboard or the selection brings, as much of it as the field could
+// take: another program's text on X11 is read as its bytes, and only that much of it made text.
+QString PastedText(const QLineEdit* field, QClipboard::Mode mode) {
+  // One character more than the field holds tells a text it must cut from one it need not.
+  if (std::optional<QString> text = x11::ForeignSelectionText(mode, field->maxLength() + 1))
+    return *std::move(text);
+  return QGuiApplication::clipboard()->text(mode);
 }
 
 class UndoBound : public QObject {
@@ -92,8 +104,10 @@ bool PasteBeyondUndo(QLineEdit* field, const QString& text) {
   const qsizetype from = selected ? field->selectionStart() : field->cursorPosition();
   const qsizetype replaced = selected ? field->selectionLength() : 0;
   const qsizetype room = std::max<qsizetype>(0, field->maxLength() - (before.size() - replaced));
+  if (text.size() <= room && replaced + text.size() <= field->maxLength()) return false;
   const QString kept = text.left(room);
-  if (replaced + kept.size() <= field->maxLength()) return false;
+  // No room and nothing selected: Qt's paste would put nothing in, and Undo stays.
+  if (kept.isEmpty() && replaced == 0) return true;
   field->QLineEdit::setText(before.left(from) + kept + before.mid(from + replaced));
   field->setCursorPosition(static_cast<int>(from + kept.size()));
   return true;
@@ -101,8 +115,7 @@ bool PasteBeyondUndo(QLineEdit* field, const QString& text) {
 
 bool PasteKeyBeyondUndo(QLineEdit* field, QKeyEvent* event) {
   if (field->isReadOnly() || !event->matches(QKeySequence::Paste)) return false;
-  if (!PasteBeyondUndo(field, QGuiApplication::clipboard()->text(QClipboard::Clipboard)))
-    return false;
+  if (!PasteBeyondUndo(field, PastedText(field, QClipboard::Clipboard))) return false;
   event->accept();
   return true;
 }
@@ -113,16 +126,14 @@ bool MiddleButtonPasteBeyondUndo(QLineEdit* field, QMouseEvent* event) {
     return false;
   // Qt's middle button pastes at the cursor its press put down, over no selection.
   field->deselect();
-  if (!PasteBeyondUndo(field, QGuiApplication::clipboard()->text(QClipboard::Selection)))
-    return false;
+  if (!PasteBeyondUndo(field, PastedText(field, QClipboard::Selection))) return false;
   event->accept();
   return true;
 }
 
 void PasteFromMenuBeyondUndo(QLineEdit* field, QMenu* menu) {
   const auto paste = [field] {
-    if (!PasteBeyondUndo(field, QGuiApplication::clipboard()->text(QClipboard::Clipboard)))
-      field->paste();
+    if (!PasteBeyondUndo(field, PastedText(field, QClipboard::Clipboard))) field->paste();
   };
   for (QAction* action : menu->actions()) {
     // The menu's Paste is the action Qt connects to the field's paste(): by the member function

@@ -16,12 +16,14 @@ namespace platform {
 // from the text as it stands.
 void BoundUndo(QLineEdit* field);
 
-// A paste of `text` over the field's selection, or at its cursor, that would change more
-// characters than the field holds is made here: cut to the field's room, the cursor after it,
-// one change of the user's, and nothing for Undo, which would forget it at once anyway. Qt's
-// line edit would remember it a character at a time, and the room it took for that stays taken
-// for as long as the field lives: 2 MB for a full field pasted over. Returns whether it made the
-// paste; a smaller one is the caller's to make as Qt does, with its Undo.
+// A paste of `text` over the field's selection, or at its cursor, that the field must cut to
+// its room or that would change more characters than the field holds is made here: cut to the
+// room, the cursor after it, one change of the user's, and nothing for Undo, which would forget
+// it at once anyway. Qt's line edit would remember it a character at a time, and the room it
+// took for that stays taken for as long as the field lives: 2 MB for a full field pasted over;
+// and Qt's paste would read a huge text from the clipboard again, whole. With no room and
+// nothing selected it changes nothing, as Qt's paste would not. Returns whether it made the
+// paste; a paste that fits is the caller's to make as Qt does, with its Undo.
 bool PasteBeyondUndo(QLineEdit* field, const QString& text);
 // The same for the paste that the key asks for (Ctrl+V, Shift+Insert), or the middle button's
 // paste of the selection on release; true when the event is done with.

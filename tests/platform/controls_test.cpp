@@ -182,6 +182,7 @@ TEST(Edit, APastePastTheUndoBoundLandsAsQtsWouldWithoutItsHistory) {
   const Case cases[] = {
       {"a short paste at the cursor: Qt's, undoable", "12", 1, 0, "abc", true},
       {"a long paste into a short text: Qt's, undoable", "12", 2, 0, QString(30000, u'y'), true},
+      {"longer than the room of a short text: cut", "12", 2, 0, QString(40000, u'y'), false},
       {"a full field pasted over", full, 0, 32767, QString(1 << 20, u'y'), false},
       {"a full field pasted over by a text it resembles", full, 0, 32767, alike, false},
       {"over most of a text, cut to its room", "abc", 1, 2, QString(40000, u'z'), false},
@@ -217,6 +218,21 @@ TEST(Edit, APastePastTheUndoBoundLandsAsQtsWouldWithoutItsHistory) {
         EXPECT_EQ(edit.text(), c.text);
       }
     }
+}
+
+TEST(Edit, AHugePasteIntoAFullFieldChangesNothingAndUndoStays) {
+  QWidget form;
+  Edit edit(&form, "Edit2", QRect(0, 0, 81, 21), QString(32766, u'x'));
+  edit.end(false);
+  QTest::keyClick(&edit, Qt::Key_Y);  // the field full, and something to undo
+  QSignalSpy edited(&edit, &Edit::edited);
+  edit.setCursorPosition(5);
+  QGuiApplication::clipboard()->setText(QString(1 << 20, u'z'));
+  QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(edited.count(), 0);
+  QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit.text(), QString(32766, u'x'));
 }
 
 TEST(Style, LookSetsFontAndTextColourButKeepsTheDisabledGrey) {
