@@ -236,6 +236,17 @@ def deliver(pid, app, control, channel, path, selection):
         started = time.monotonic()
         xdotool("key", "ctrl+v")
         return started, None
+    if channel == "menu":
+        # A right-click on the text, then the menu's Paste by its key (&Paste in English).
+        selection.set("clipboard", path)
+        xdotool("key", "ctrl+a")
+        box = Atspi.Component.get_extents(node, Atspi.CoordType.SCREEN)
+        xdotool("mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                "click", "3")
+        time.sleep(0.2)  # the menu up
+        started = time.monotonic()
+        xdotool("key", "p")
+        return started, None
     # The keyboard: one key that is no digit, over the whole text.
     xdotool("key", "ctrl+a")
     started = time.monotonic()
@@ -263,18 +274,22 @@ def run_case(pid, app, control, channel, path, selection, reset=True, quiet=0.5)
             "rss": rss_mib(pid), "rss_before": before}
 
 
-# Ctrl+V of another program's clipboard, the middle button's primary selection, a reader's text.
-LEVEL_CHANNELS = ["paste", "middle click", "bus set", "bus insert"]
+# Ctrl+V of another program's clipboard, its Paste from a field's menu, the middle button's
+# primary selection, a reader's text.
+LEVEL_CHANNELS = ["paste", "menu", "middle click", "bus set", "bus insert"]
 LEVEL_CONTROLS = ("main Edit", "main ComboBox", "viewer Edit1")
 
 
-def level_run(pid, app, takers, channel, pastes, rng, payload, selection):
-    """RSS after each paste of a new 1 MB text through the channel, each into the next control
-    in turn; the boxes a paste brings are closed with Enter before memory is read."""
+def level_run(pid, app, takers, channel, pastes, megabyte, payload, selection):
+    """RSS after each paste of a 1 MB text through the channel, each into the next control in
+    turn, each text the last one with another character changed in the part a field keeps (a
+    text mended and pasted again); the boxes a paste brings are closed with Enter before memory
+    is read."""
     rss = []
     for number in range(pastes):
         control = takers[number % len(takers)]
-        text = "".join(rng.choices("abcdefghijklmnopqrstuvwxyzЗерникс ", k=1 << 20))
+        at = rng_position(number, channel)
+        text = megabyte[:at] + "#" + megabyte[at + 1:]
         # The middle button and an insertion add to the text: the field needs room for them.
         if channel in ("middle click", "bus insert"):
             control.make_room()
@@ -286,6 +301,11 @@ def level_run(pid, app, takers, channel, pastes, rng, payload, selection):
             print(f"  {channel} into {control.label}: kept {result['kept']} characters, "
                   f"{result['boxes']} boxes", flush=True)
     return rss
+
+
+def rng_position(number, channel):
+    """Where the nth paste of the channel changes its megabyte: inside a full field's text."""
+    return (number * 7919 + len(channel) * 104729) % 32767
 
 
 def fmt(value, width, digits=0):
@@ -371,7 +391,7 @@ def main():
         print("Every control, junk 1 MB over its whole text (the keyboard: one 'z')")
         print(f"{'control':26} {header}   RSS MiB")
         for control in controls:
-            for channel in ["keyboard", "paste", "middle click", "bus set", "bus insert"]:
+            for channel in ["keyboard", "paste", "menu", "middle click", "bus set", "bus insert"]:
                 result = run_case(pid, app, control, channel, payloads["junk 1 MB"], selection)
                 print(f"{control.label:26} {channel:13} {row(result)}   {result['rss']:.1f}",
                       flush=True)
@@ -393,13 +413,15 @@ def main():
         channels = [c for c in LEVEL_CHANNELS
                     if c in os.environ.get("CHANNELS", ",".join(LEVEL_CHANNELS)).split(",")]
         print(f"Resident memory (MiB) after {len(takers)} warm-up pastes by Ctrl+V, then after "
-              f"each {pastes} pastes of a different 1 MB text by each channel in turn, into "
-              f"the {len(takers)} fields in turn")
-        warm = level_run(pid, app, takers, "paste", len(takers), rng, payload, selection)[-1]
+              f"each {pastes} pastes of a 1 MB text, one character changed each time, by each "
+              f"channel in turn, into the {len(takers)} fields in turn")
+        megabyte = "".join(rng.choices("abcdefghijklmnopqrstuvwxyzЗерникс ", k=1 << 20))
+        warm = level_run(pid, app, takers, "paste", len(takers), megabyte, payload,
+                         selection)[-1]
         columns = {}
         before = warm
         for channel in channels:
-            columns[channel] = [before] + level_run(pid, app, takers, channel, pastes, rng,
+            columns[channel] = [before] + level_run(pid, app, takers, channel, pastes, megabyte,
                                                    payload, selection)
             before = columns[channel][-1]
         print(f"{'pastes':>8} " + " ".join(f"{channel:>12}" for channel in channels))
