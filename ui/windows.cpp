@@ -28,7 +28,7 @@ void Destroy(std::unique_ptr<Window>& owner, Window*& global) {
 Windows::Windows(platform::TimerService& timers, platform::ErrorGuard& guard,
                  engine::GeneratorState& state, engine::DrawSource& source,
                  std::string decimalSeparator)
-    : decimalSeparator_(std::move(decimalSeparator)) {
+    : decimalSeparator_(std::move(decimalSeparator)), blinkOnlyInSight_(std::in_place) {
   try {
     Create(form1_, Form1, timers, guard, state, source, decimalSeparator_);
     Create(form2_, Form2, timers);
@@ -47,6 +47,7 @@ Windows::~Windows() {
 }
 
 void Windows::release() {
+  blinkOnlyInSight_.reset();
   Destroy(form6_, Form6);
   Destroy(form5_, Form5);
   Destroy(form4_, Form4);

@@ -1,16 +1,20 @@
 #pragma once
 // Windows owns the program's six windows: it creates them in the order TForm1 ... TForm6,
 // setting each global reference as its window stands, and destroys them in reverse,
-// clearing the references. It holds the user's decimal separator for them. It shows none
-// of them.
+// clearing the references. It holds the user's decimal separator for them, and the watch
+// that lets their text cursors blink only in sight, which starts before the windows and
+// stops before they go: nothing of the application changes while they are destroyed. It
+// shows none of them.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/draw_source.h"
 #include "engine/generator_state.h"
 #include "platform/guard/error_guard.h"
 #include "platform/time/timer_service.h"
+#include "platform/widgets/cursor_blink.h"
 
 class TForm1;
 class TForm2;
@@ -36,6 +40,8 @@ class Windows {
 
   // The user's decimal separator, for every window that reads a number; it outlives them.
   std::string decimalSeparator_;
+  // Made before the windows, and ended first by release().
+  std::optional<platform::BlinkOnlyInSight> blinkOnlyInSight_;
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;
   std::unique_ptr<TForm3> form3_;

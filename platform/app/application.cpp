@@ -11,7 +11,6 @@
 #include "platform/app/start_failure.h"
 #include "platform/desktop/wayland_window.h"
 #include "platform/reader/accessibility.h"
-#include "platform/widgets/cursor_blink.h"
 
 namespace platform {
 
@@ -91,7 +90,6 @@ Application::Application(int& argc, char** argv, TimerService::Clock clock)
   wayland::LeaveFramesToCompositor();
   InstallAccessibility();
   wayland::StopActivationOnFocusChange();
-  BlinkOnlyInSight();
 }
 
 std::unique_ptr<QTranslator> InstallQtTranslations(const QLocale& locale) {

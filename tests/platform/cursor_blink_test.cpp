@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QStyleHints>
 #include <QTest>
+#include <optional>
 
 #include "platform/widgets/controls.h"
 #include "platform/widgets/form.h"
@@ -15,11 +16,12 @@ namespace {
 using platform::Form;
 
 // The main window's case: the focused field lies beyond the shut panel's edge, and the slide
-// brings it into sight. The application object of the test binary runs the watch.
+// brings it into sight.
 TEST(CursorBlink, StandsStillOnlyWhileTheFocusedFieldIsOutOfSight) {
   QStyleHints* hints = QGuiApplication::styleHints();
   const int flashTime = hints->cursorFlashTime();
   ASSERT_GT(flashTime, 0);
+  std::optional<platform::BlinkOnlyInSight> watch(std::in_place);
   Form form(platform::Frame::ToolWindow, "F", QSize(544, 168), QPoint(0, 0),
             platform::FormRole::Main);
   auto* hidden = new platform::Edit(&form, "Edit1", {408, 80, 81, 21});
@@ -40,8 +42,8 @@ TEST(CursorBlink, StandsStillOnlyWhileTheFocusedFieldIsOutOfSight) {
   form.setOuterWidth(391);
   EXPECT_TRUE(QTest::qWaitFor([&] { return hints->cursorFlashTime() == 0; }))
       << "slid out of sight again";
-  form.hide();
-  hints->setCursorFlashTime(flashTime);
+  watch.reset();
+  EXPECT_EQ(hints->cursorFlashTime(), flashTime) << "given back as the watch ends";
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QMetaMethod>
 #include <QMouseEvent>
+#include <QSignalSpy>
+#include <QStyleHints>
+#include <memory>
 #include <vector>
 
 #include "tests/support/activation.h"
@@ -108,6 +112,39 @@ TEST_F(WindowsTest, MouseProductCountsOnlyTheBareAreaAndDisabledControls) {
     moveOver(c.widget, c.at);
     EXPECT_EQ(state.MouseProduct, c.product) << c.what;
   }
+}
+
+// The watch over the cursor's blink sets the application's flash time, and each change of it
+// reaches every field at once, a field half destroyed too (Qt 6.8 crashed at exit there). The
+// speed field has the focus out of sight at start, so its cursor stands still until the end.
+TEST_F(WindowsTest, TheWindowsGoWithoutChangingTheApplicationsSettings) {
+  QStyleHints* hints = QGuiApplication::styleHints();
+  windows.reset();
+  const int flashTime = hints->cursorFlashTime();
+  restart();
+  ASSERT_TRUE(support::Activate(Form1));
+  ASSERT_EQ(QApplication::focusWidget(), Form1->Edit1);
+  ASSERT_EQ(hints->cursorFlashTime(), 0) << "the speed field's cursor blinks out of sight";
+
+  const auto everyWindowStands = [] { return Form1 && Form2 && Form3 && Form4 && Form5 && Form6; };
+  int flashTimeSetAsTheyGo = 0;
+  const QObject listener;
+  QObject::connect(hints, &QStyleHints::cursorFlashTimeChanged, &listener, [&] {
+    if (!everyWindowStands()) ++flashTimeSetAsTheyGo;
+  });
+  std::vector<std::unique_ptr<QSignalSpy>> otherHints;
+  const QMetaObject* meta = hints->metaObject();
+  for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+    const QMetaMethod method = meta->method(i);
+    if (method.methodType() == QMetaMethod::Signal &&
+        method != QMetaMethod::fromSignal(&QStyleHints::cursorFlashTimeChanged))
+      otherHints.push_back(std::make_unique<QSignalSpy>(hints, method));
+  }
+  windows.reset();
+
+  EXPECT_EQ(flashTimeSetAsTheyGo, 0);
+  EXPECT_EQ(hints->cursorFlashTime(), flashTime) << "the watch gives back the time it found";
+  for (const auto& spy : otherHints) EXPECT_EQ(spy->count(), 0) << spy->signal().toStdString();
 }
 
 }  // namespace
