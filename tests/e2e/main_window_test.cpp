@@ -1,6 +1,5 @@
 // The main window on a real X server: where its frame opens, the settings panel's slide of
-// the outer width and what of the panel shows, and the two ways out (Exit, and the close key
-// under a window manager).
+// the outer width and what of the panel shows. The ways out are in shutdown_test.cpp.
 #include "layout.h"
 #include "program_test.h"
 #include "wait_until.h"
@@ -64,21 +63,6 @@ TEST_F(ProgramTest, TheShutPanelShowsNoPixelAndTheOpenOneShowsWhole) {
   EXPECT_TRUE(waitUntil(frameShows, 3s, 100ms))
       << "the open panel's frame shows the background: " << backgroundLeft << " px on the left, "
       << backgroundRight << " px on the right";
-}
-
-TEST_F(ProgramTest, ExitEndsTheProgramWithStatusZero) {
-  desktop().click(mainWindow(), main_window::kExit);
-  const auto status = program().waitForExit(10s);
-  ASSERT_TRUE(status.has_value()) << "the program still runs 10 s after Exit";
-  EXPECT_EQ(*status, 0);
-}
-
-// GNOME's managers refuse the close key to a window that does not announce it may be closed.
-TEST_F(UnderWindowManagerTest, CloseKeyOnTheMainWindowEndsTheProgramWithStatusZero) {
-  pressCloseKeyOn(mainWindow());
-  const auto status = program().waitForExit(10s);
-  ASSERT_TRUE(status.has_value()) << "the program still runs 10 s after Alt+F4";
-  EXPECT_EQ(*status, 0);
 }
 
 }  // namespace

@@ -91,6 +91,10 @@ void ProgramTest::restartWindowManager() {
   ASSERT_TRUE(display_->restartManager(whyNot)) << whyNot;
 }
 
+void ProgramTest::stopXServer() {
+  display_->stopServer();
+}
+
 void ProgramTest::pressCloseKeyOn(WindowId window) {
   desktop_->activate(window);
   desktop_->key("alt+F4");

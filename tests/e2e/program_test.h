@@ -56,6 +56,8 @@ class ProgramTest : public ::testing::Test {
   void pressCloseKeyOn(WindowId window);
   // A new window manager takes over from the running one, as after `metacity --replace`.
   void restartWindowManager();
+  // The X server goes away under the running program.
+  void stopXServer();
 
   // The mapped window with exactly this title, once it is there.
   std::optional<WindowId> waitForWindow(std::string_view title,

@@ -114,6 +114,10 @@ bool VirtualDisplay::restartManager(std::string& whyNot) {
   return startManager(manager_, whyNot);
 }
 
+void VirtualDisplay::stopServer() {
+  server_.reset();
+}
+
 // The manager goes first, while its server still stands.
 VirtualDisplay::~VirtualDisplay() {
   managerProcess_.reset();

@@ -32,6 +32,10 @@ class VirtualDisplay {
   // and waits until the new one has taken over.
   bool restartManager(std::string& whyNot);
 
+  // Ends the X server at once, as when it crashes: every client loses its connection, the
+  // manager's too.
+  void stopServer();
+
   // ":N", for DISPLAY.
   const std::string& name() const { return name_; }
   WindowManager manager() const { return manager_; }
