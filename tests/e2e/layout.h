@@ -48,6 +48,7 @@ inline constexpr Rect kPanel{384, 8, 153, 153};
 namespace warning {
 inline constexpr int kWidth = 233;
 inline constexpr int kHeight = 52;
+inline constexpr int kSuperRndLeft = 166;  // Super RND's warning, across the screen
 }  // namespace warning
 
 namespace viewer {

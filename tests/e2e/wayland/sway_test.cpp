@@ -87,11 +87,13 @@ class SwayTest : public ::testing::Test {
   // The strip's red text in its place: over the main window's bottom edge, from the button
   // block's left, as it is designed to stand beside the main window.
   int warningRedPixels() const {
-    const Geometry strip{main_.client.x + main_window::kButtonBlockLeft,
-                         main_.client.y + main_window::kClientHeight - warning::kHeight,
-                         warning::kWidth, warning::kHeight};
-    const auto shot = session_->screenshot(strip);
-    return shot ? shot->count({0, 0, strip.width, strip.height}, kWarningRed, 60) : -1;
+    return redPixels({main_.client.x + main_window::kButtonBlockLeft,
+                      main_.client.y + main_window::kClientHeight - warning::kHeight,
+                      warning::kWidth, warning::kHeight});
+  }
+  int redPixels(const Geometry& area) const {
+    const auto shot = session_->screenshot(area);
+    return shot ? shot->count({0, 0, area.width, area.height}, kWarningRed, 60) : -1;
   }
 
   std::unique_ptr<SwaySession> session_;
@@ -141,6 +143,23 @@ TEST_F(SwayTest, WarningStripLeavesTheKeyboardInTheField) {
       10s, 200ms))
       << "copied: " << copied.value_or("(nothing)");
   EXPECT_GE(std::stoi(*copied), 100);
+}
+
+// Super RND's warning while the digits prompt still shows: the shown strip goes to the
+// warning's place, which begins left of the main window (Qt 6.4 leaves a shown popup where it
+// was mapped).
+TEST_F(SwayTest, TheShownStripMovesToSuperRndsWarning) {
+  session_->input("key F5");
+  ASSERT_TRUE(waitUntil([&] { return warningRedPixels() > 50; }, 5s))
+      << "no digits prompt beside the main window";
+  session_->input("key ctrl+s");
+  const int leftOfMain = main_window::kPlace.x - warning::kSuperRndLeft;
+  const Geometry warningLeftOfMain{main_.client.x - leftOfMain,
+                                   main_.client.y + main_window::kClientHeight - warning::kHeight,
+                                   leftOfMain, warning::kHeight};
+  // Both hide 1.8 s after the prompt was asked for.
+  EXPECT_TRUE(waitUntil([&] { return redPixels(warningLeftOfMain) > 50; }, 1500ms))
+      << "the strip stayed where the prompt stood";
 }
 
 // Each opening of the report: its question, then the report, each focused in turn; the main
