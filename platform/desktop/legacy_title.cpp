@@ -5,6 +5,7 @@
 #include <QObject>
 #include <array>
 
+#include "platform/desktop/qt_version.h"
 #include "platform/desktop/x11_window.h"
 
 // Xlib last: its macros (None, Bool, KeyPress, …) would clash with Qt's names.
@@ -16,7 +17,7 @@ namespace platform::x11 {
 namespace {
 
 Display* XlibDisplay() {
-  if (!Active()) return nullptr;
+  if (!Active() || !QtBefore(6, 8)) return nullptr;
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   return x11 ? x11->display() : nullptr;
 }
@@ -61,6 +62,7 @@ void WriteLegacyTitle(QWidget& window) {
 }
 
 void KeepLegacyTitleReadable(QWidget& window) {
+  if (XlibDisplay() == nullptr) return;
   new LegacyTitleKeeper(window);
 }
 

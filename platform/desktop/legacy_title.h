@@ -1,10 +1,12 @@
 #pragma once
 // These functions keep a window's WM_NAME readable: the title in the encoding the ICCCM gives
 // it, which window managers that read the legacy title (and task bars, pagers, xprop) decode
-// in any locale. Qt writes the title's UTF-8 bytes there typed STRING (Latin-1 by the ICCCM)
-// wherever the locale is not a UTF-8 one, LANG=C or a locale the system lacks, so «Зерникс»
-// reads «Ð\x97ÐµÑ…». _NET_WM_NAME, which Qt writes right, they leave alone. Off X11 they do
-// nothing.
+// in any locale. Qt 6.4 writes the title's UTF-8 bytes there typed STRING (Latin-1 by the
+// ICCCM) wherever the locale is not a UTF-8 one, LANG=C or a locale the system lacks, so
+// «Зерникс» reads «Ð\x97ÐµÑ…». _NET_WM_NAME, which Qt writes right, they leave alone. Off X11
+// they do nothing.
+// Qt 6.4 only, so they act below 6.8: Locales/LegacyTitleTest fails without them in the C and
+// the unknown locale; Qt 6.8 writes COMPOUND_TEXT there itself (xprop), and passes it.
 
 #include <QWidget>
 

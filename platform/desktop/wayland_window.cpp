@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/desktop/qt_version.h"
 #include "platform/desktop/wayland_client.h"
 #include "platform/desktop/wayland_globals.h"
 
@@ -48,7 +49,7 @@ void StopActivationOnFocusChange() {
 }
 
 void LeaveFramesToCompositor() {
-  if (!Active() || qEnvironmentVariableIsSet(kNoClientFrames)) return;
+  if (!Active() || !QtBefore(6, 8) || qEnvironmentVariableIsSet(kNoClientFrames)) return;
   if (CompositorGlobals().contains(u"zxdg_decoration_manager_v1")) qputenv(kNoClientFrames, "1");
 }
 

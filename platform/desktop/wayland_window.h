@@ -29,6 +29,8 @@ void MakeTransientFor(QWidget& strip, QWidget& parent);
 // and then the compositor marks the main window urgent or hands it the focus back. Stops that;
 // a window asks for activation only where the program shows or raises it. Call once the
 // application object stands.
+// Qt 6.4 only: sway.SwayTest.ReportOpensFocusedWithoutFlaggingTheMainWindow fails without it
+// (5 runs in 6); Qt 6.8 and 6.11 make no such connection, and it finds none to undo.
 void StopActivationOnFocusChange();
 
 // Qt 6.4 decides at its first window whether it could draw window frames itself, and to know
@@ -37,11 +39,15 @@ void StopActivationOnFocusChange();
 // as sway and KWin do), Qt is told not to; Qt leaves the choice to the compositor, and both
 // draw them. Where it does not offer (mutter, weston), Qt draws the frames as before. Call once
 // the application object stands, before any window is created.
+// Qt 6.4 only, so it acts below 6.8: sway.SwayTest.LeavesTheFramesToSwayAndLoadsNoOpenGl fails
+// without it; Qt 6.8 and 6.11 leave the frames to sway and load no OpenGL by themselves.
 void LeaveFramesToCompositor();
 
 // Qt sends the application's name for an empty title; this sends the empty title once more
 // after it. Call right after the window is shown: the compositor applies both with the
 // window's first frame.
+// Qt 6.4, 6.8 and 6.11: sway.SwayTest.TasksWindowIsUntitledAndTheCompositorsCloseHidesIt fails
+// without it.
 void WriteEmptyTitle(QWidget& window);
 
 // Ends the process at once with `status`, standard output and error flushed. Qt 6.4's wayland
@@ -49,6 +55,8 @@ void WriteEmptyTitle(QWidget& window);
 // wl_display_read_events for a reader that has gone; seen under load on sway, with and
 // without this program's Wayland changes): the windows are gone, the process stays. Call when
 // nothing is left to do but Qt's own teardown.
+// Qt 6.4 and 6.8: without it the sway tests' ends hung in 24 and 23 of 50 runs beside four
+// busy loops on two cores, with it in none.
 [[noreturn]] void EndWithoutTeardown(int status);
 
 }  // namespace platform::wayland

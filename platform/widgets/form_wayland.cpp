@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QWindow>
 
+#include "platform/desktop/qt_version.h"
 #include "platform/desktop/wayland_window.h"
 #include "platform/widgets/form.h"
 
@@ -46,8 +47,10 @@ void Form::mapStripOnWayland() {
   wayland::MakeTransientFor(*this, *main);
   const QRect wanted(main->windowHandle()->geometry().topLeft() + offset, size());
   if (isVisible() && wanted == stripMapped_) return;
-  if (isVisible()) {
-    // A popup of Qt 6.4 stays where it was mapped; it moves by being mapped anew.
+  // A popup of Qt 6.4 stays where it was mapped; it moves by being mapped anew. Qt 6.4 only, so
+  // below 6.8: sway.SwayTest.TheShownStripMovesToSuperRndsWarning fails without it there, and
+  // passes on Qt 6.8 and 6.11, which move a shown popup.
+  if (isVisible() && QtBefore(6, 8)) {
     remappingStrip_ = true;
     hide();
     remappingStrip_ = false;
