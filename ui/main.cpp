@@ -52,11 +52,13 @@ int main(int argc, char** argv) {
 
   platform::Application::PreferX11Placement();
   // Each shared-memory flush to the X server ends in a wake-up of its own; our windows are
-  // small, so copying their pixels through the socket costs next to nothing.
+  // small, so copying their pixels through the socket costs next to nothing. Qt 6.4 and 6.8:
+  // 2.0 wake-ups a second at rest on Xvfb with shared memory, 1.0 without.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   // On Wayland Qt arms a 100 ms timer with every frame it commits, to notice a compositor that
   // stopped answering frames; it fires once a frame at rest and while generating. A frame of
   // ours that is never answered costs nothing: the windows draw only when their text changes.
+  // Qt 6.4 and 6.8: 3.0 wake-ups a second at rest on sway with the timer, 2.0 without.
   if (!qEnvironmentVariableIsSet("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT"))
     qputenv("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT", "0");
   // The draw source and the generator state stand before the application and the windows.
@@ -80,6 +82,7 @@ int main(int argc, char** argv) {
   }
   const int status = QApplication::exec();
   windows.reset();
+  // Past Qt's wayland teardown, which can hang (Qt 6.4 and 6.8; wayland_window.h).
   if (platform::wayland::Active()) platform::wayland::EndWithoutTeardown(status);
   return status;
 }

@@ -20,10 +20,13 @@ bool Active();
 // _MOTIF_WM_HINTS, and GNOME's managers then refuse to close the window; they also draw a
 // close button for the close function, and closing wins. Managers that close every window
 // whatever its hints (xfwm4, openbox) keep Qt's hints, so xfwm4 draws no close button.
+// Qt 6.4 and 6.8: under metacity the close-key tests of UnderWindowManagerTest and
+// ShutdownTest fail without it.
 void AllowClosingWithoutButtons(QWidget& window);
 
 // An empty _NET_WM_NAME and WM_NAME for a window whose title is empty; Qt writes the
 // application's name into _NET_WM_NAME instead.
+// Qt 6.4 and 6.8: ProgramTest.TasksShowsItsUncaptionedWindow fails without it.
 void WriteEmptyTitle(QWidget& window);
 
 // For a window that must stand above the others while it is shown and never takes the focus:
@@ -38,6 +41,8 @@ void KeepAboveWhereManagerCannot(QWidget& window);
 // every window whatever its input hint says. A manager that sees it takes the window for one
 // that wants the focus (mutter and KWin do), gives it none as the hint asks, and so marks it as
 // demanding attention. Call it while the window is not mapped.
+// Qt 6.4 and 6.8 offer it so (xprop); tests/xwayland's strips pass without it now, under
+// mutter 43, KWin 5.27 and KWin 6.3.
 void OfferNoFocus(QWidget& window);
 
 // Where the window's client area stands on the screen as the X server has it, or nothing off

@@ -49,8 +49,9 @@ void PasteOver(QLineEdit* field, int from, int to, const QString& text) {
   from = std::clamp(from, 0, length);
   to = to < 0 ? length : std::clamp(to, from, length);
   field->setSelection(from, to - from);
-  // Cut here as the field would cut it: Qt 6.4's line edit copies a text longer than its room
-  // once for every character it keeps, some 50 ms for a megabyte into an empty field.
+  // Cut here as the field would cut it: Qt's line edit copies a text longer than its room once
+  // for every character it keeps. Qt 6.4 and 6.8: a megabyte into an empty field took 54 and
+  // 51 ms, against 4 and 5 ms cut first (measured with QLineEdit::insert; no test times it).
   const QString kept = text.left(std::max(0, field->maxLength() - (length - (to - from))));
   const auto insert = [&] {
     if (!PasteBeyondUndo(field, kept)) field->insert(kept);
@@ -295,9 +296,11 @@ class AccessibleControl : public QAccessibleInterface,
       field->scrollToSubstring(startIndex, endIndex);
   }
   QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override {
-    // Qt 6.4's line edit reports an empty run at every offset (start and end both the offset
-    // asked for). Orca joins the runs into one that ends a character before the text does, and
-    // reads "50" as "5". The whole text is one run without attributes, as it is for a label.
+    // Qt's line edit reports an empty run at every offset (start and end both the offset asked
+    // for). Orca joins the runs into one that ends a character before the text does, and reads
+    // "50" as "5". The whole text is one run without attributes, as it is for a label.
+    // Qt 6.4 and 6.8: WindowsTest.AFieldsTextIsOneRunAndALabelsCharactersHavePlaces fails
+    // without it.
     *startOffset = 0;
     *endOffset = characterCount();
     return {};
