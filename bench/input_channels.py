@@ -22,6 +22,7 @@ BOX_TITLE = "^Zerniks$"  # the error box's caption: the executable's name
 MAIN, VIEWER, TASKS = "Зерникс", "Просмотр", "Задачи"  # as the bus names them
 # The tasks window's caption is empty; the bus names it after its button.
 X_TITLES = {TASKS: ""}
+TEXT = Atspi.Role.TEXT  # every field, the combo boxes' own included
 ROWS = ["Выключать генерирование после каждых", "Показывать отчет после каждых",
         "Генерировать Super RND после каждых", "Включать генерирование после каждых"]
 
@@ -51,10 +52,11 @@ def window(app, name):
 
 
 def find(root, role, name, in_combo):
-    """The control of that role and name; in_combo picks a combo box's own field."""
+    """The control of that role (an Atspi.Role, compared by value: AT-SPI renames roles) and
+    name; in_combo picks a combo box's own field."""
     for child in children(root):
-        if child.get_role_name() == role and child.get_name() == name:
-            inside = child.get_parent().get_role_name() == "combo box"
+        if int(child.get_role()) == int(role) and child.get_name() == name:
+            inside = int(child.get_parent().get_role()) == int(Atspi.Role.COMBO_BOX)
             if inside == in_combo:
                 return child
         found = find(child, role, name, in_combo)
@@ -68,7 +70,7 @@ def text_of(node):
 
 
 def press(app, window_name, name):
-    button = find(window(app, window_name), "push button", name, False)
+    button = find(window(app, window_name), Atspi.Role.PUSH_BUTTON, name, False)
     names = [Atspi.Action.get_action_name(button, i) for i in range(Atspi.Action.get_n_actions(button))]
     Atspi.Action.do_action(button, names.index("Press"))
 
@@ -150,7 +152,7 @@ def bus_call(pid, control, op, path):
     """Runs the bus call in a process of its own, so that a call the program holds does not
     hold this one; returns the process, which prints its start (monotonic s) and its ms."""
     return subprocess.Popen(
-        ["/usr/bin/python3", __file__, "--call", str(pid), control.window, control.role,
+        ["/usr/bin/python3", __file__, "--call", str(pid), control.window, str(int(control.role)),
          control.name, "1" if control.in_combo else "0", op, path],
         stdout=subprocess.PIPE, text=True)
 
@@ -345,7 +347,7 @@ def main():
     wait_until(lambda: int(dict(l.split("=") for l in subprocess.run(
         ["xdotool", "getwindowgeometry", "--shell", main_frame], capture_output=True,
         text=True).stdout.split())["WIDTH"]) >= 555, 6)
-    digits = Control("main Edit2 digits", MAIN, "text", "Кол-во знаков", good="3",
+    digits = Control("main Edit2 digits", MAIN, TEXT, "Кол-во знаков", good="3",
                      checked=True).resolve(app)
     Atspi.EditableText.set_text_contents(digits.node, "3")
     wait_until(lambda: text_of(digits.node) == "3", 3)
@@ -359,21 +361,21 @@ def main():
     time.sleep(0.5)
 
     controls = [
-        Control("main Edit1 speed", MAIN, "text", "Скорость (1-100)", good="50"),
+        Control("main Edit1 speed", MAIN, TEXT, "Скорость (1-100)", good="50"),
         digits,
-        Control("main Edit5 Super RND", MAIN, "text", "Super RND", good=""),
-        Control("main ComboBox1 method", MAIN, "text", "Способ", True, good="По установке",
+        Control("main Edit5 Super RND", MAIN, TEXT, "Super RND", good=""),
+        Control("main ComboBox1 method", MAIN, TEXT, "Способ", True, good="По установке",
                 room=""),
-        Control("viewer Edit3 disabled", VIEWER, "text", "Всего сгенерированно"),
-        Control("viewer Edit1 entry", VIEWER, "text", "Ноmер нужного числа", good="1",
+        Control("viewer Edit3 disabled", VIEWER, TEXT, "Всего сгенерированно"),
+        Control("viewer Edit1 entry", VIEWER, TEXT, "Ноmер нужного числа", good="1",
                 checked=True),
-        Control("viewer Edit2 read-only", VIEWER, "text", "Случайное число"),
-        Control("viewer Edit4 read-only", VIEWER, "text", "Способ"),
-        Control("viewer Edit5 read-only", VIEWER, "text", "Секунд прошло"),
+        Control("viewer Edit2 read-only", VIEWER, TEXT, "Случайное число"),
+        Control("viewer Edit4 read-only", VIEWER, TEXT, "Способ"),
+        Control("viewer Edit5 read-only", VIEWER, TEXT, "Секунд прошло"),
     ]
     for number, row in enumerate(ROWS):
-        controls.append(Control(f"tasks Edit{[1, 3, 5, 2][number]}", TASKS, "text", row, good=""))
-        controls.append(Control(f"tasks ComboBox{number + 1}", TASKS, "text", row, True, good=""))
+        controls.append(Control(f"tasks Edit{[1, 3, 5, 2][number]}", TASKS, TEXT, row, good=""))
+        controls.append(Control(f"tasks ComboBox{number + 1}", TASKS, TEXT, row, True, good=""))
     for control in controls:
         control.resolve(app)
     only = os.environ.get("CONTROLS")

@@ -19,7 +19,7 @@ enum class InView { Showing, NotShowing };
 
 // What the bus tells about one control, found by its window, role, name and labels.
 struct Expected {
-  Expected(std::string_view window, std::string_view role, std::string_view name,
+  Expected(std::string_view window, Role role, std::string_view name,
            std::vector<std::string> labels = {}, InView inView = InView::Showing,
            std::optional<std::string_view> text = std::nullopt)
       : window(window),
@@ -29,7 +29,7 @@ struct Expected {
         showing(inView == InView::Showing),
         text(text) {}
   std::string_view window;
-  std::string_view role;
+  Role role;
   std::string_view name;
   std::vector<std::string> labels;
   bool showing;
@@ -53,8 +53,8 @@ const AccessibleNode* Find(const std::vector<AccessibleNode>& tree, const Expect
 void ExpectControls(const std::vector<AccessibleNode>& tree,
                     const std::vector<Expected>& controls) {
   for (const Expected& expected : controls) {
-    SCOPED_TRACE(std::string(expected.window) + ": " + std::string(expected.role) + " \"" +
-                 std::string(expected.name) + "\"");
+    SCOPED_TRACE(std::string(expected.window) + ": " + testing::PrintToString(expected.role) +
+                 " \"" + std::string(expected.name) + "\"");
     const AccessibleNode* node = Find(tree, expected);
     ASSERT_NE(node, nullptr) << "not on the bus; it reads:\n" << Dump(tree);
     EXPECT_EQ(node->showing, expected.showing);
@@ -64,7 +64,7 @@ void ExpectControls(const std::vector<AccessibleNode>& tree,
   }
 }
 
-ControlPath MainControl(std::string_view role, std::string_view name) {
+ControlPath MainControl(Role role, std::string_view name) {
   return {.window = title::kMain, .role = role, .name = name};
 }
 
@@ -83,69 +83,70 @@ TEST_F(ProgramTest, EveryWindowTellsAScreenReaderWhatItIs) {
   std::vector<AccessibleNode> tree = reader().tree();
   ExpectControls(
       tree, {
-                {title::kMain, "frame", title::kMain},
-                {title::kMain, "label", "Прогенерировано"},  // the number display
-                {title::kMain, "label", "Время", {"Время"}},
-                {title::kMain, "label", "Всего RND", {"Всего RND"}},
-                {title::kMain, "text", "Super RND"},
-                {title::kMain, "push button", "Generate", {}, InView::Showing, "Generate"},
-                {title::kMain, "push button", "Отчет"},
-                {title::kMain, "push button", "Задачи"},
+                {title::kMain, Role::Frame, title::kMain},
+                {title::kMain, Role::Label, "Прогенерировано"},  // the number display
+                {title::kMain, Role::Label, "Время", {"Время"}},
+                {title::kMain, Role::Label, "Всего RND", {"Всего RND"}},
+                {title::kMain, Role::Text, "Super RND"},
+                {title::kMain, Role::PushButton, "Generate", {}, InView::Showing, "Generate"},
+                {title::kMain, Role::PushButton, "Отчет"},
+                {title::kMain, Role::PushButton, "Задачи"},
                 // The settings panel lies beyond the window's right edge until Options opens it.
-                {title::kMain, "label", "Кол-во знаков", {}, InView::NotShowing},
-                {title::kMain, "text", "Кол-во знаков", {"Кол-во знаков"}, InView::NotShowing},
+                {title::kMain, Role::Label, "Кол-во знаков", {}, InView::NotShowing},
+                {title::kMain, Role::Text, "Кол-во знаков", {"Кол-во знаков"}, InView::NotShowing},
                 {title::kMain,
-                 "text",
+                 Role::Text,
                  "Скорость (1-100)",
                  {"Скорость (1-100)"},
                  InView::NotShowing,
                  "50"},
-                {title::kMain, "combo box", "По установке", {"Способ"}, InView::NotShowing},
-                {about, "dialog", about},
-                {about, "image", "Зерникс"},
-                {about, "label", "Зерникс Версия  2.0 B", {}, InView::Showing, "Версия  2.0 B"},
-                {about, "separator", ""},
-                {about, "push button", "OK"},
+                {title::kMain, Role::ComboBox, "По установке", {"Способ"}, InView::NotShowing},
+                {about, Role::Dialog, about},
+                {about, Role::Image, "Зерникс"},
+                {about, Role::Label, "Зерникс Версия  2.0 B", {}, InView::Showing, "Версия  2.0 B"},
+                {about, Role::Separator, ""},
+                {about, Role::PushButton, "OK"},
                 // The tasks window's caption is empty; it is named after its button.
-                {tasks, "frame", tasks},
-                {tasks, "text", off, {off}},
-                {tasks, "combo box", "", {off}},
-                {tasks, "text", on, {on}},
-                {tasks, "combo box", "", {on}},
-                {tasks, "push button", "Apply"},
+                {tasks, Role::Frame, tasks},
+                {tasks, Role::Text, off, {off}},
+                {tasks, Role::ComboBox, "", {off}},
+                {tasks, Role::Text, on, {on}},
+                {tasks, Role::ComboBox, "", {on}},
+                {tasks, Role::PushButton, "Apply"},
             });
 
   for (const AccessibleNode& node : tree) {
     SCOPED_TRACE(node.window);
     if (node.depth == 0) {
-      EXPECT_TRUE(node.role == "frame" || node.role == "dialog" || node.role == "notification")
+      EXPECT_TRUE(node.role == Role::Frame || node.role == Role::Dialog ||
+                  node.role == Role::Notification)
           << node;
       continue;
     }
     // Readers announce a frame as a window; Qt's plain widgets say "filler".
-    EXPECT_NE(node.role, "frame") << node;
-    EXPECT_NE(node.role, "filler") << node;
-    const bool control = node.role == "text" || node.role == "push button" ||
-                         node.role == "combo box" || node.role == "label";
+    EXPECT_NE(node.role, Role::Frame) << node;
+    EXPECT_NE(node.role, Role::Filler) << node;
+    const bool control = node.role == Role::Text || node.role == Role::PushButton ||
+                         node.role == Role::ComboBox || node.role == Role::Label;
     if (node.depth == 1 && control) {
       EXPECT_TRUE(!node.name.empty() || !node.labels.empty()) << "no name: " << node;
     }
   }
 
   // Through the bus: the About window stands over the Options button.
-  ASSERT_TRUE(reader().press(MainControl("push button", "Options")).has_value());
+  ASSERT_TRUE(reader().press(MainControl(Role::PushButton, "Options")).has_value());
   ASSERT_TRUE(waitUntil([&] { return mainGeometry().width >= main_window::kOpenWidth; }, 6s));
   tree = reader().tree();
   ExpectControls(tree, {
-                           {title::kMain, "text", "Кол-во знаков", {"Кол-во знаков"}},
-                           {title::kMain, "combo box", "По установке", {"Способ"}},
+                           {title::kMain, Role::Text, "Кол-во знаков", {"Кол-во знаков"}},
+                           {title::kMain, Role::ComboBox, "По установке", {"Способ"}},
                        });
 }
 
 TEST_F(ProgramTest, TheDigitsPromptIsANotificationWhileItShows) {
   desktop().click(mainWindow(), main_window::kGenerate);  // no digit count yet
   std::vector<AccessibleNode> tree;
-  const Expected alert{title::kWarning, "notification", title::kWarning};
+  const Expected alert{title::kWarning, Role::Notification, title::kWarning};
   ASSERT_TRUE(waitUntil(
       [&] {
         tree = reader().tree(title::kWarning);
@@ -155,7 +156,7 @@ TEST_F(ProgramTest, TheDigitsPromptIsANotificationWhileItShows) {
       1500ms, 0ms))
       << "no notification while the prompt shows; the bus reads:\n"
       << Dump(tree);
-  ExpectControls(tree, {{title::kWarning, "label", "Знаков сколько?"}});
+  ExpectControls(tree, {{title::kWarning, Role::Label, "Знаков сколько?"}});
   // It hides itself 1.8 s after it came.
   EXPECT_TRUE(waitUntil(
       [&] {
@@ -168,7 +169,7 @@ TEST_F(ProgramTest, TheDigitsPromptIsANotificationWhileItShows) {
 }
 
 TEST_F(ProgramTest, APressThroughTheBusReturnsAtOnceEvenWhenItOpensTheReportQuestion) {
-  const auto took = reader().press(MainControl("push button", "Отчет"));
+  const auto took = reader().press(MainControl(Role::PushButton, "Отчет"));
   ASSERT_TRUE(took.has_value()) << "the press failed";
   EXPECT_LT(*took, 1000ms) << "the press held the reader until the question closed";
 
@@ -178,59 +179,65 @@ TEST_F(ProgramTest, APressThroughTheBusReturnsAtOnceEvenWhenItOpensTheReportQues
   desktop().key("Return");
   ASSERT_TRUE(waitForWindow(title::kReport).has_value()) << "no report after the question";
   const std::vector<AccessibleNode> tree = reader().tree();
-  ExpectControls(tree, {{title::kReport, "dialog", title::kReport}});
+  ExpectControls(tree, {{title::kReport, Role::Dialog, title::kReport}});
   const auto report = std::ranges::find_if(tree, [](const AccessibleNode& node) {
-    return node.window == title::kReport && node.role == "label";
+    return node.window == title::kReport && node.role == Role::Label;
   });
   ASSERT_NE(report, tree.end()) << Dump(tree);
   EXPECT_TRUE(report->text.starts_with("            ~ОТЧЕТ~       \n")) << *report;
 }
 
 TEST_F(ProgramTest, DigitsSetThroughTheBusMakeGenerateDraw) {
-  ASSERT_TRUE(reader().setText(MainControl("text", "Кол-во знаков"), "3"));
-  const auto took = reader().press(MainControl("push button", "Generate"));
+  ASSERT_TRUE(reader().setText(MainControl(Role::Text, "Кол-во знаков"), "3"));
+  const auto took = reader().press(MainControl(Role::PushButton, "Generate"));
   ASSERT_TRUE(took.has_value()) << "the press failed";
   // Numbers of up to three digits: the bound is 1000.
   std::optional<std::string> shown;
   EXPECT_TRUE(waitUntil(
       [&] {
-        shown = reader().text(MainControl("label", "Прогенерировано"));
+        shown = reader().text(MainControl(Role::Label, "Прогенерировано"));
         return shown && !shown->empty();
       },
       8s))
       << "the number display stays empty";
   EXPECT_LT(std::stoi(shown.value_or("0")), 1000) << *shown;
-  const Expected alert{title::kWarning, "notification", title::kWarning};
+  const Expected alert{title::kWarning, Role::Notification, title::kWarning};
   const AccessibleNode* prompt = Find(reader().tree(title::kWarning), alert);
   EXPECT_TRUE(!prompt || !prompt->showing) << "Generate asked for the digit count";
 
   // With a number drawn, History opens the viewer, which names its fields by their labels.
-  ASSERT_TRUE(reader().press(MainControl("push button", "Хронология")).has_value());
+  ASSERT_TRUE(reader().press(MainControl(Role::PushButton, "Хронология")).has_value());
   ASSERT_TRUE(waitForWindow(title::kViewer).has_value()) << "History showed no viewer";
   const std::string number = "Ноmер нужного числа";
-  ExpectControls(
-      reader().tree(),
-      {
-          {title::kViewer, "frame", title::kViewer},
-          {title::kViewer, "text", "Всего сгенерированно", {"Всего сгенерированно"}},
-          {title::kViewer, "text", number, {number}, InView::Showing, "1"},
-          {title::kViewer, "text", "Случайное число", {"Случайное число"}},
-          {title::kViewer, "text", "Секунд прошло", {"Секунд прошло"}},
-          {title::kViewer, "push button", "Next >>"},
-          {title::kViewer, "check box", "Следить за последним числом", {}, InView::Showing, "<-"},
-      });
+  ExpectControls(reader().tree(),
+                 {
+                     {title::kViewer, Role::Frame, title::kViewer},
+                     {title::kViewer, Role::Text, "Всего сгенерированно", {"Всего сгенерированно"}},
+                     {title::kViewer, Role::Text, number, {number}, InView::Showing, "1"},
+                     {title::kViewer, Role::Text, "Случайное число", {"Случайное число"}},
+                     {title::kViewer, Role::Text, "Секунд прошло", {"Секунд прошло"}},
+                     {title::kViewer, Role::PushButton, "Next >>"},
+                     {title::kViewer,
+                      Role::CheckBox,
+                      "Следить за последним числом",
+                      {},
+                      InView::Showing,
+                      "<-"},
+                 });
 }
 
 TEST_F(ProgramTest, AMethodSelectedInTheListThroughTheBusIsChosen) {
   // The list is sorted: "Комби" comes first.
-  ASSERT_TRUE(reader().selectRow(MainControl("combo box", "По установке"), 0));
+  ASSERT_TRUE(reader().selectRow(MainControl(Role::ComboBox, "По установке"), 0));
   std::optional<std::string> speed;
   EXPECT_TRUE(waitUntil(
-      [&] { return (speed = reader().text(MainControl("text", "Скорость (1-100)"))) == "@@__@@"; },
+      [&] {
+        return (speed = reader().text(MainControl(Role::Text, "Скорость (1-100)"))) == "@@__@@";
+      },
       3s))
       << "the speed field reads \"" << speed.value_or("<nothing>") << "\"";
   const std::vector<AccessibleNode> tree = reader().tree();
-  EXPECT_NE(Find(tree, {title::kMain, "combo box", "Комби", {"Способ"}}), nullptr) << Dump(tree);
+  EXPECT_NE(Find(tree, {title::kMain, Role::ComboBox, "Комби", {"Способ"}}), nullptr) << Dump(tree);
 }
 
 }  // namespace

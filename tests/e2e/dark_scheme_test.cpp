@@ -116,7 +116,7 @@ class DarkSchemeTest : public ProgramTest {
   std::filesystem::path config_;
 };
 
-constexpr ControlPath kDigits{.window = title::kMain, .role = "text", .name = "Кол-во знаков"};
+constexpr ControlPath kDigits{.window = title::kMain, .role = Role::Text, .name = "Кол-во знаков"};
 
 TEST_F(DarkSchemeTest, EveryWindowShowsItsDesignedColoursAndQtsDialogsTheSchemes) {
   ASSERT_NO_FATAL_FAILURE(openSettingsPanel());

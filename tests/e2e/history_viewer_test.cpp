@@ -13,10 +13,11 @@ namespace e2e {
 namespace {
 
 // The fields are read as a screen reader reads them, by the labels beside them.
-constexpr ControlPath kDigits{.window = title::kMain, .role = "text", .name = "Кол-во знаков"};
+constexpr ControlPath kDigits{.window = title::kMain, .role = Role::Text, .name = "Кол-во знаков"};
 constexpr ControlPath kEntryNumber{
-    .window = title::kViewer, .role = "text", .name = "Ноmер нужного числа"};
-constexpr ControlPath kValue{.window = title::kViewer, .role = "text", .name = "Случайное число"};
+    .window = title::kViewer, .role = Role::Text, .name = "Ноmер нужного числа"};
+constexpr ControlPath kValue{
+    .window = title::kViewer, .role = Role::Text, .name = "Случайное число"};
 
 TEST_F(ProgramTest, ViewerOpensBelowTheMainWindowAndStepsThroughTheFirstNumbers) {
   ASSERT_NO_FATAL_FAILURE(openSettingsPanel());

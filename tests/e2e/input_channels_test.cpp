@@ -12,13 +12,13 @@
 namespace e2e {
 namespace {
 
-ControlPath MainControl(std::string_view role, std::string_view name) {
+ControlPath MainControl(Role role, std::string_view name) {
   return {.window = title::kMain, .role = role, .name = name};
 }
 
-const ControlPath kDigits = MainControl("text", "Кол-во знаков");
-const ControlPath kSpeed = MainControl("text", "Скорость (1-100)");
-const ControlPath kMethod = MainControl("text", "Способ");  // the method box's own field
+const ControlPath kDigits = MainControl(Role::Text, "Кол-во знаков");
+const ControlPath kSpeed = MainControl(Role::Text, "Скорость (1-100)");
+const ControlPath kMethod = MainControl(Role::Text, "Способ");  // the method box's own field
 
 class InputChannelsTest : public ProgramTest {
  protected:
@@ -93,7 +93,7 @@ TEST_F(InputChannelsTest, EveryChannelReachesAFieldOnlyAsTypingDoes) {
   EXPECT_EQ(textOf(kMethod), "abcde") << "past the typed limit";
 
   // "Комби" disables the speed field: nothing reaches it.
-  ASSERT_TRUE(reader().selectRow(MainControl("combo box", "abcde"), 0));
+  ASSERT_TRUE(reader().selectRow(MainControl(Role::ComboBox, "abcde"), 0));
   ASSERT_TRUE(waitUntil([&] { return textOf(kSpeed) == "@@__@@"; }, 3s)) << textOf(kSpeed);
   EXPECT_TRUE(reader().edit(kSpeed, ScreenReader::Edit::Set, "JUNK").has_value());
   EXPECT_TRUE(reader().edit(kSpeed, ScreenReader::Edit::InsertAtStart, "JUNK").has_value());

@@ -220,7 +220,7 @@ TEST_F(ListenerTest, OrcaSpeaksEveryWindowValueWarningAndError) {
         // Generate draws ten candidates a second and keeps about half.
         ASSERT_TRUE(waitUntil(
             [&] {
-              const auto shown = reader().text({title::kMain, "label", "Прогенерировано"});
+              const auto shown = reader().text({title::kMain, Role::Label, "Прогенерировано"});
               return shown && !shown->empty();
             },
             10s))

@@ -27,10 +27,49 @@ std::vector<std::string> split(const std::string& line, char separator) {
 }
 
 std::vector<std::string> controlArgs(ControlPath control) {
-  return {std::string(control.window), std::string(control.role), std::string(control.name)};
+  return {std::string(control.window), std::to_string(static_cast<int>(control.role)),
+          std::string(control.name)};
 }
 
 }  // namespace
+
+std::ostream& operator<<(std::ostream& out, Role role) {
+  switch (role) {
+    case Role::Alert:
+      return out << "alert";
+    case Role::CheckBox:
+      return out << "check box";
+    case Role::ComboBox:
+      return out << "combo box";
+    case Role::Dialog:
+      return out << "dialog";
+    case Role::Filler:
+      return out << "filler";
+    case Role::Frame:
+      return out << "frame";
+    case Role::Image:
+      return out << "image";
+    case Role::Label:
+      return out << "label";
+    case Role::List:
+      return out << "list";
+    case Role::ListItem:
+      return out << "list item";
+    case Role::Panel:
+      return out << "panel";
+    case Role::PushButton:
+      return out << "push button";
+    case Role::Separator:
+      return out << "separator";
+    case Role::StatusBar:
+      return out << "status bar";
+    case Role::Text:
+      return out << "text";
+    case Role::Notification:
+      return out << "notification";
+  }
+  return out << "role " << static_cast<int>(role);
+}
 
 std::ostream& operator<<(std::ostream& out, const AccessibleNode& node) {
   out << std::string(static_cast<size_t>(node.depth) * 2, ' ') << node.role << " \"" << node.name
@@ -63,7 +102,7 @@ std::vector<AccessibleNode> ScreenReader::parsedTree(const CommandResult& result
     if (fields.size() != 6) continue;
     AccessibleNode node;
     node.depth = std::stoi(fields[0]);
-    node.role = unescaped(fields[1]);
+    node.role = static_cast<Role>(std::stoi(fields[1]));
     node.name = unescaped(fields[2]);
     node.showing = fields[3] == "1";
     node.text = unescaped(fields[4]);

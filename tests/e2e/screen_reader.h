@@ -16,11 +16,38 @@
 
 namespace e2e {
 
+// A role on the bus, by its value in AT-SPI's enumeration (AtspiRole, atspi-constants.h). The
+// values are AT-SPI's interface and stay; the words for them and even the enumeration's names
+// change (at-spi2-core 2.56 says "button" and ATSPI_ROLE_BUTTON where 2.46 said "push button"
+// and ATSPI_ROLE_PUSH_BUTTON).
+enum class Role : int {
+  Alert = 2,
+  CheckBox = 7,
+  ComboBox = 11,
+  Dialog = 16,
+  Filler = 20,
+  Frame = 23,
+  Image = 27,
+  Label = 29,
+  List = 31,
+  ListItem = 32,
+  Panel = 39,
+  PushButton = 43,
+  Separator = 50,
+  StatusBar = 54,
+  Text = 61,
+  Notification = 101,
+};
+
+// So that a failed check reads "push button" whatever AT-SPI calls it; a role the tests do not
+// name reads as its number.
+std::ostream& operator<<(std::ostream& out, Role role);
+
 // One node of a window's accessible tree.
 struct AccessibleNode {
   int depth = 0;  // 0 for a top-level window
   std::string window;
-  std::string role;  // as the bus names it: "frame", "push button", "text", ...
+  Role role{};
   std::string name;
   bool showing = false;
   std::string text;
@@ -33,7 +60,7 @@ std::ostream& operator<<(std::ostream& out, const AccessibleNode& node);
 // Which control: its window's name, its role and its name.
 struct ControlPath {
   std::string_view window;
-  std::string_view role;
+  Role role;
   std::string_view name;
 };
 

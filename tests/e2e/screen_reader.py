@@ -13,9 +13,11 @@ Usage: screen_reader.py PID COMMAND [ARGS]
                                 inserts T at the start of its text; prints the same
   select-row WINDOW ROLE NAME ROW
                                 selects a row of the list inside that control (a combo box)
-WINDOW is a top-level window's name, ROLE a role name as the bus gives it ("text",
-"push button"), NAME the control's name. Exit status 1 with a message when the control is
-not there.
+WINDOW is a top-level window's name, ROLE a role by its value in AT-SPI's enumeration
+Atspi.Role (61 for TEXT, 43 for PUSH_BUTTON), NAME the control's name; the tree gives roles the
+same way. The values stay; the words AT-SPI has for them change, and so do the enumeration's
+own names (at-spi2-core 2.56 says "button" and BUTTON where 2.46 said "push button" and
+PUSH_BUTTON). Exit status 1 with a message when the control is not there.
 """
 
 import sys
@@ -65,7 +67,7 @@ def escaped(text):
 
 def print_tree(node, depth):
     showing = node.get_state_set().contains(Atspi.StateType.SHOWING)
-    fields = [str(depth), node.get_role_name(), node.get_name(), "1" if showing else "0",
+    fields = [str(depth), str(int(node.get_role())), node.get_name(), "1" if showing else "0",
               shown_text(node), "|".join(labels(node))]
     print("\t".join(escaped(f) for f in fields))
     for child in children(node):
@@ -73,8 +75,10 @@ def print_tree(node, depth):
 
 
 def find(app, window_name, role, name):
+    role = int(role)
+
     def search(node):
-        if node.get_role_name() == role and node.get_name() == name:
+        if int(node.get_role()) == role and node.get_name() == name:
             return node
         for child in children(node):
             found = search(child)
@@ -87,7 +91,7 @@ def find(app, window_name, role, name):
             found = search(window)
             if found is not None:
                 return found
-    sys.exit(f"no {role} \"{name}\" in the window \"{window_name}\"")
+    sys.exit(f"no {Atspi.role_get_name(role)} \"{name}\" in the window \"{window_name}\"")
 
 
 def main():
