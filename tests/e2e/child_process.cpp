@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <string_view>
 #include <thread>
@@ -43,17 +45,60 @@ int decodeStatus(int raw) {
   return -1;
 }
 
+// The process groups of the children that run now. A test that crashes, or is killed by
+// CTest's timeout, runs no destructor: the children would stay, and CTest would wait for them
+// to close its pipes until the timeout. So each child ends with the test (below), and a test
+// that crashes ends their whole groups, helpers included (a bus launcher's bus), on its way out.
+std::atomic<pid_t> liveGroups[64];
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTERM, SIGINT, SIGHUP};
+// What each fatal signal did before (a sanitizer's report, or the default), done after.
+struct sigaction previousActions[NSIG];
+
+void EndLiveGroups(int signalNumber) {
+  for (std::atomic<pid_t>& group : liveGroups)
+    if (const pid_t pgid = group.load(); pgid > 0) kill(-pgid, SIGKILL);
+  sigaction(signalNumber, &previousActions[signalNumber], nullptr);
+  raise(signalNumber);
+}
+
+void KeepGroup(pid_t pgid) {
+  static const bool handled = [] {
+    struct sigaction action {};
+    action.sa_handler = EndLiveGroups;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_NODEFER;
+    for (const int fatal : kFatalSignals) sigaction(fatal, &action, &previousActions[fatal]);
+    return true;
+  }();
+  (void)handled;
+  for (std::atomic<pid_t>& group : liveGroups) {
+    pid_t empty = 0;
+    if (group.compare_exchange_strong(empty, pgid)) return;
+  }
+}
+
+void ForgetGroup(pid_t pgid) {
+  for (std::atomic<pid_t>& group : liveGroups) {
+    pid_t expected = pgid;
+    if (group.compare_exchange_strong(expected, 0)) return;
+  }
+}
+
 // Everything after fork() in the child must be async-signal-safe, so the strings are built
-// before. The child gets its own process group so that its helpers end with it.
+// before. The child gets its own process group so that its helpers end with it, and it is told
+// to end when the test does, however the test ends.
 pid_t spawn(const std::vector<std::string>& argv, const Environment& env, int fd3, int stdoutFd,
             int stderrFd) {
   auto args = argv;
   auto envStrings = mergedEnvironment(env);
   auto argp = pointers(args);
   auto envp = pointers(envStrings);
+  const pid_t test = getpid();
   const pid_t pid = fork();
   if (pid == 0) {
     setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != test) _exit(127);  // the test ended before the line above
     if (fd3 != -1) {
       if (fd3 == 3) {
         fcntl(3, F_SETFD, 0);
@@ -84,7 +129,9 @@ std::optional<int> reap(pid_t pid, Clock::time_point deadline) {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Environment& env,
                            int inheritedFd)
-    : pid_(spawn(argv, env, inheritedFd, -1, -1)) {}
+    : pid_(spawn(argv, env, inheritedFd, -1, -1)) {
+  if (pid_ > 0) KeepGroup(pid_);
+}
 
 ChildProcess::~ChildProcess() {
   if (pid_ <= 0 || status_) return;
@@ -96,7 +143,11 @@ ChildProcess::~ChildProcess() {
 }
 
 std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds timeout) {
-  if (!status_ && pid_ > 0) status_ = reap(pid_, Clock::now() + timeout);
+  if (!status_ && pid_ > 0) {
+    status_ = reap(pid_, Clock::now() + timeout);
+    // Reaped, its number may go to another process.
+    if (status_) ForgetGroup(pid_);
+  }
   return status_;
 }
 

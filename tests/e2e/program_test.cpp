@@ -36,7 +36,9 @@ void ProgramTest::SetUp() {
   env.insert(env.end(), bus_->environment().begin(), bus_->environment().end());
   env.emplace_back("QT_QPA_PLATFORM=xcb");
   const Environment extra = beforeProgramStarts(env);
-  if (IsSkipped() || HasFailure()) return;
+  if (IsSkipped()) return;
+  // A failure there is fatal: the test's body would meet a program that never started.
+  if (HasFailure()) FAIL() << "the test's set-up failed (above); the program was not started";
   env.insert(env.end(), extra.begin(), extra.end());
   // A sanitizer build checks the program's own leaks at exit, not those of the libraries.
   const char* lsan = std::getenv("LSAN_OPTIONS");
