@@ -112,6 +112,13 @@ class AccessibleControl : public QAccessibleInterface,
       const QList<QWidget*> labels = state ? state->labelsOf(named) : QList<QWidget*>();
       if (!labels.isEmpty()) return ShownText(labels.front());
     }
+    // Qt 6.11 (seen on 6.11.2, not on 6.4 or 6.8) names a window by its native window's title,
+    // so a window not yet shown has no name; without this a reader meets a hidden window
+    // unnamed (WindowsTest.EveryWindowAndControlHasARoleAndAName fails).
+    if (t == QAccessible::Name && widget_->isWindow() && widget_->windowHandle() == nullptr) {
+      const QString named = qt_->text(t);
+      return named.isEmpty() ? widget_->windowTitle() : named;
+    }
     return qt_->text(t);
   }
 
