@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
 
 #include "wait_until.h"
 
@@ -63,6 +64,16 @@ std::unique_ptr<Listener> Listener::start(const Environment& session, std::strin
     return nullptr;
   }
   failure = Failure::OrcaMute;
+  const CommandResult version = runCommand(
+      {"/usr/bin/python3", "-c", "from orca import orca_platform; print(orca_platform.version)"},
+      {}, 10s);
+  int release = 0;
+  try {
+    release = std::stoi(version.out);
+  } catch (const std::exception&) {
+    whyNot = "Orca tells no version: " + version.err;
+    return nullptr;
+  }
   if (!makeLocale(ZERNIKS_LISTENER_LOCALES, whyNot)) return nullptr;
 
   std::string pattern = (fs::temp_directory_path() / "zerniks-listener-XXXXXX").string();
@@ -74,6 +85,7 @@ std::unique_ptr<Listener> Listener::start(const Environment& session, std::strin
   auto listener = std::make_unique<Listener>(
       dir, Environment{"LANG=ru_RU.UTF-8", "LANGUAGE=ru",
                        "LC_ALL=", std::string("LOCPATH=") + ZERNIKS_LISTENER_LOCALES});
+  listener->orcaRelease_ = release;
 
   const fs::path home = dir / "home";
   const fs::path config = dir / "speech-dispatcher";

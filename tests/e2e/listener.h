@@ -23,6 +23,9 @@ class Listener {
   const Environment& localeEnvironment() const { return locale_; }
   // Every text spoken so far, one utterance a line.
   std::string heard() const;
+  // Orca's major version (43 on Debian 12, 48 on Debian 13): its releases word some things
+  // differently.
+  int orcaRelease() const { return orcaRelease_; }
 
   Listener(std::filesystem::path dir, Environment locale)
       : dir_(std::move(dir)), locale_(std::move(locale)) {}
@@ -33,6 +36,7 @@ class Listener {
  private:
   std::filesystem::path dir_;
   Environment locale_;
+  int orcaRelease_ = 0;
   std::unique_ptr<ChildProcess> speech_;
   std::unique_ptr<ChildProcess> orca_;
 };

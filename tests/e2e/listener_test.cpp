@@ -1,6 +1,7 @@
 // What a blind user hears: Orca itself, in Russian, listening to the real program under
 // metacity while it is driven from the keyboard only. One table, read top to bottom: the keys
-// pressed, and the words the listener must hear after them, in that order.
+// pressed, and the words the listener must hear after them, in that order. The words are Orca
+// 43's (Debian 12); where Orca 48 (Debian 13) says otherwise, the table says what and why.
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -48,8 +49,47 @@ class ListenerTest : public ProgramTest {
   std::unique_ptr<Listener> listener_;
 };
 
+// Speech as it is compared: each run of blanks and line feeds one blank. The listener's file
+// holds an utterance a line, and Orca 43 ends a key's echo with a blank where later releases
+// end it with none; what was said, and in which order, is the same.
+std::string Spaced(std::string_view text) {
+  std::string spaced;
+  for (const char c : text) {
+    const bool blank = c == ' ' || c == '\n' || c == '\t';
+    if (!blank) {
+      spaced += c;
+    } else if (spaced.empty() || spaced.back() != ' ') {
+      spaced += ' ';
+    }
+  }
+  return spaced;
+}
+
+// What Orca 48 and later say otherwise than Orca 43, whose words the rows hold.
+struct Rewording {
+  std::string_view orca43;
+  std::string_view later;
+};
+constexpr Rewording kLaterWordings[] = {
+    // at-spi2-core 2.56 names the role "button", not "push button"; Orca 48 reads AT-SPI's name.
+    {"нажимаемая кнопка", "кнопка"},
+};
+
+// The row's words as this Orca says them.
+std::string Worded(std::string_view expected, int orcaRelease) {
+  std::string worded = Spaced(expected);
+  if (orcaRelease < 48) return worded;
+  for (const Rewording& rewording : kLaterWordings) {
+    const std::string from = Spaced(rewording.orca43);
+    for (size_t at = worded.find(from); at != std::string::npos;
+         at = worded.find(from, at + rewording.later.size()))
+      worded.replace(at, from.size(), rewording.later);
+  }
+  return worded;
+}
+
 // Where `expected` is found in `heard` from `from` on: its text as written, except that "{n}"
-// stands for a whole number. The end of the match, or npos.
+// stands for a whole number. The end of the match, or npos. Both are spaced alike.
 size_t Match(const std::string& heard, size_t from, std::string_view expected) {
   const size_t hole = expected.find("{n}");
   if (hole == std::string_view::npos) {
@@ -70,14 +110,48 @@ size_t Match(const std::string& heard, size_t from, std::string_view expected) {
 }
 
 // Whether every expected text is heard, each after the one before it.
-bool HeardInOrder(const std::string& heard, const std::vector<std::string_view>& expected) {
+bool HeardInOrder(const std::string& heard, const std::vector<std::string_view>& expected,
+                  int orcaRelease) {
+  const std::string spoken = Spaced(heard);
   size_t at = 0;
   for (const std::string_view words : expected) {
-    at = Match(heard, at, words);
+    at = Match(spoken, at, Worded(words, orcaRelease));
     if (at == std::string::npos) return false;
   }
   return true;
 }
+
+// Where Orca 48 and later differ from Orca 43 in more than words (kLaterWordings).
+struct Later {
+  enum class Take {
+    AsOrca43,
+    Otherwise,  // they say `heard` instead
+    Not,        // the row is not theirs
+  };
+  Take take = Take::AsOrca43;
+  std::vector<std::string_view> heard = {};
+  std::string_view why = {};
+};
+
+// Orca 48 may hear a key only after the program has acted on it (AT-SPI's X11 device reads keys
+// beside the program, not before it as Orca 43's listener did), and it interrupts what it is
+// saying as it echoes the key: the window that comes back, said first, may be cut off. The field
+// the focus returns to is said after the echo.
+const Later kBackInTheDigitsField{.take = Later::Take::Otherwise,
+                                  .heard = {"Кол-во знаков текст.\n6."},
+                                  .why = "the window's name may be cut off by the key's echo"};
+// The same race the other way: when Orca 48 takes up the key only after the window the key opened
+// is active, it moves its place to the window's focus without a word (it takes its own place for
+// stale) and then hears the focus event as old news. The window's name is said; its field may not
+// be (seen once in six runs for the report question).
+Later WindowNamed(std::string_view window) {
+  return {.take = Later::Take::Otherwise,
+          .heard = {window},
+          .why = "the focused field may go unsaid when the key is heard late"};
+}
+
+// Orca 48 grabs its own keys (keypad Enter, Insert with another): they are not echoed.
+constexpr std::string_view kNoEchoOfItsOwnKeys = "no echo of Orca's own keys";
 
 struct Row {
   // xdotool key names, separated by blanks, pressed 150 ms apart; names joined by commas
@@ -89,6 +163,7 @@ struct Row {
   std::string_view why;
   std::vector<std::string_view> notHeard = {};  // anywhere in what the row's keys brought
   std::string_view stillShown = {};             // the title of a window the keys must not close
+  Later later = {};
 };
 
 // Key echo ("табуляция ", "пробел ", "return ") right before a text says that nothing was
@@ -117,7 +192,7 @@ const Row kRows[] = {
      "the error box: its caption, its whole message, its button"},
     {"Return", {"Кол-во знаков текст.\nq."}, "back in the field, its one-character value"},
     {"ctrl+a 6 F5 number? Escape F2",
-     {"Прогенерировано {n}."},
+     {"Прогенерировано {n}"},
      "F2 speaks the latest number without leaving the field"},
     {"F5 enough? ctrl+s Escape",
      {"Super RND {n}"},
@@ -125,10 +200,23 @@ const Row kRows[] = {
      {"Сгенерированных чисел"}},
     {"KP_Add KP_Add",
      {"Прогенерировано {n}", "Время {n}", "Всего RND {n}"},
-     "flat review reads the number display and both counters' values"},
+     "flat review reads the number display and both counters' values",
+     {},
+     {},
+     {.take = Later::Take::Not,
+      .why = "Orca 48's Say All, run by the first press, moves its place before the second "
+             "press can make a double press; the rows below review line by line"}},
+    {"Insert+KP_Home",
+     {"Прогенерировано {n}"},
+     "flat review from the top: the number display, which the buttons beside it follow"},
+    {"KP_Page_Up KP_Page_Up KP_Page_Up", {"Время {n}"}, "three lines down: the seconds counter"},
+    {"KP_Page_Up", {"Всего RND {n}"}, "and the numbers counter below it"},
     {"ctrl+h",
      {"Просмотр рамка", "Ноmер нужного числа текст.\n1."},
-     "the viewer, in its slot-number field"},
+     "the viewer, in its slot-number field",
+     {},
+     {},
+     WindowNamed("Просмотр рамка")},
     {"alt+Right", {"Номер 2, число {n}"}, "Next: the new slot number and the number held there"},
     {"Up", {"Номер 3, число {n}"}, "Up in the slot-number field steps as Next does"},
     {"Down", {"Номер 2, число {n}"}, "Down steps back"},
@@ -145,10 +233,18 @@ const Row kRows[] = {
      "the follow button tells that it is off when it is focused"},
     {"space", {"пробел \nотмечено"}, "and that it is on once pressed"},
     {"space", {"пробел \nне отмечено"}, "and off again"},
-    {"Escape", {"Зерникс рамка", "Кол-во знаков текст.\n6."}, "the viewer closed"},
+    {"Escape",
+     {"Зерникс рамка", "Кол-во знаков текст.\n6."},
+     "the viewer closed",
+     {},
+     {},
+     kBackInTheDigitsField},
     {"ctrl+r",
      {"Вопрос на засыпку диалог", "Номер числа текст.\n{n} выделен."},
-     "the report question with its whole default answer"},
+     "the report question with its whole default answer",
+     {},
+     {},
+     WindowNamed("Вопрос на засыпку диалог")},
     {"Return",
      {"return \nОтчет диалог", "~ОТЧЕТ~", "Скорость - 100 Случайников"},
      "the report, with nothing stale before it"},
@@ -156,33 +252,42 @@ const Row kRows[] = {
      {"return \n", "~ОТЧЕТ~", "Скорость - 100 Случайников"},
      "Orca's Where Am I reads the report and leaves it open",
      {"Зерникс рамка"},
-     title::kReport},
+     title::kReport,
+     {.take = Later::Take::Otherwise,
+      .heard = {"~ОТЧЕТ~", "Скорость - 100 Случайников"},
+      .why = kNoEchoOfItsOwnKeys}},
     {"pause Insert+KP_Enter",
      {"Отчет\n"},
      "Orca's title command names the report and leaves it open",
      {"Зерникс рамка"},
      title::kReport},
-    {"Escape", {"Зерникс рамка"}, "the report closed"},
+    {"Escape", {"Зерникс рамка"}, "the report closed", {}, {}, kBackInTheDigitsField},
     {"F1",
      // Speech-dispatcher says the caption's "..." as "троеточие".
      {"О Програмке моей скажу",
-      "диалог Зерникс Версия  2.0 B Автор: команда Зерникса Сделано: для Linux, 2026."},
+      "диалог Зерникс Версия  2.0 B Автор: команда Зерникса Сделано: для Linux, 2026"},
      "About, heard whole"},
     {"KP_Enter",
      {"return \nЗерникс Версия  2.0 B"},
      "Orca's Where Am I reads About's name and version and leaves it open",
      {"Зерникс рамка"},
-     title::kAbout},
+     title::kAbout,
+     {.take = Later::Take::Otherwise,
+      .heard = {"Версия  2.0 B"},
+      .why = "no echo of Orca's own keys, and Where Am I reads a label's text, not its name"}},
     {"pause Insert+KP_Enter",
      {"О Програмке моей скажу...\n"},
      "Orca's title command names About and leaves it open",
      {"Зерникс рамка"},
      title::kAbout},
-    {"Escape", {"Зерникс рамка"}, "About closed"},
+    {"Escape", {"Зерникс рамка"}, "About closed", {}, {}, kBackInTheDigitsField},
     {"ctrl+t",
      {"Задачи рамка", "Выключать генерирование после каждых текст."},
-     "the tasks window, named though its caption is empty"},
-    {"Escape", {"Зерникс рамка"}, "the tasks window closed"},
+     "the tasks window, named though its caption is empty",
+     {},
+     {},
+     WindowNamed("Задачи рамка")},
+    {"Escape", {"Зерникс рамка"}, "the tasks window closed", {}, {}, kBackInTheDigitsField},
     {"Tab Up",
      {"табуляция \nСпособ", "По ключу"},
      "the method box, met while the settings panel is shut: Up speaks the method chosen"},
@@ -211,8 +316,16 @@ std::optional<long> Counter(const ScreenReader& reader, std::string_view name) {
 
 TEST_F(ListenerTest, OrcaSpeaksEveryWindowValueWarningAndError) {
   size_t from = 0;  // what was heard before the row's keys
+  const bool later = listener().orcaRelease() >= 48;
   for (const Row& row : kRows) {
     SCOPED_TRACE(std::string(row.keys) + ": " + std::string(row.why));
+    if (later && row.later.take == Later::Take::Not) {
+      std::cout << "[" << row.keys << "] not for Orca " << listener().orcaRelease() << ": "
+                << row.later.why << "\n";
+      continue;
+    }
+    const std::vector<std::string_view>& expected =
+        later && row.later.take == Later::Take::Otherwise ? row.later.heard : row.heard;
     std::istringstream keys{std::string(row.keys)};
     bool first = true;
     for (std::string key; keys >> key;) {
@@ -264,10 +377,14 @@ TEST_F(ListenerTest, OrcaSpeaksEveryWindowValueWarningAndError) {
     const bool spoken = waitUntil(
         [&] {
           heard = listener().heard().substr(from);
-          return HeardInOrder(heard, row.heard);
+          return HeardInOrder(heard, expected, listener().orcaRelease());
         },
         8s, 50ms);
-    EXPECT_TRUE(spoken) << "the listener heard:\n" << heard;
+    EXPECT_TRUE(spoken) << (&expected == &row.later.heard
+                                ? "as Orca 48 says it (" + std::string(row.later.why) + "): "
+                                : std::string())
+                        << "the listener heard:\n"
+                        << heard;
     // Speech that trails the row's words is its own: the next row listens after it.
     std::string before;
     waitUntil(
@@ -281,8 +398,9 @@ TEST_F(ListenerTest, OrcaSpeaksEveryWindowValueWarningAndError) {
     const std::string all = before.substr(from);
     std::cout << "[" << row.keys << "] heard:\n" << all << std::flush;
     for (const std::string_view words : row.notHeard)
-      EXPECT_EQ(Match(all, 0, words), std::string::npos) << "heard \"" << words << "\" in:\n"
-                                                         << all;
+      EXPECT_EQ(Match(Spaced(all), 0, Worded(words, listener().orcaRelease())), std::string::npos)
+          << "heard \"" << words << "\" in:\n"
+          << all;
     if (!row.stillShown.empty()) {
       EXPECT_TRUE(waitForWindow(row.stillShown, 0ms)) << "the keys closed " << row.stillShown;
     }
