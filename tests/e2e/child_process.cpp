@@ -63,7 +63,7 @@ void EndLiveGroups(int signalNumber) {
 
 void KeepGroup(pid_t pgid) {
   static const bool handled = [] {
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = EndLiveGroups;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_NODEFER;
