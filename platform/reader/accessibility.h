@@ -18,7 +18,9 @@
 // - a notification window is announced once it shows what it was asked to show, and any
 //   window can announce a text through an unseen status line;
 // - a control that comes into sight or goes out of it says so, and a window without a control
-//   that takes the focus holds it itself, so that a reader can name it.
+//   that takes the focus holds it itself, so that a reader can name it;
+// - a reader hears nothing of the controls of a hidden window, and so reads them as they are
+//   when it shows.
 // It changes nothing that the eye, the mouse or the keyboard meet. It knows no control or
 // window class of platform/: each tells it what it needs through the functions below.
 

@@ -59,6 +59,19 @@ QWidget* WidgetOf(const QAccessibleEvent* event) {
   return object && object->isWidgetType() ? static_cast<QWidget*>(object) : nullptr;
 }
 
+// A reader hears nothing of the controls of a hidden window (the refresh writes the viewer's
+// fields whether it shows or not). An event makes the reader look at its source, and what it
+// reads then it keeps: the reader's AT-SPI library caches a control's states, and Qt's bridge
+// (6.4, 6.8 and 6.11 alike) later tells it only that the control is showing, never that it is
+// visible. A field first met while its window was hidden would stay invisible to flat review
+// once the window shows (Orca 43 and 48 read the viewer's captions without their values). Met
+// first as the window shows, the control is read as it is then.
+bool InHiddenWindow(const QWidget* widget) {
+  if (widget == nullptr || widget->isWindow()) return false;
+  const QWidget* window = widget->window();
+  return reader_properties::HasWindowRole(window) && !window->isVisible();
+}
+
 }  // namespace
 
 void FilterUpdate(QAccessibleEvent* event) {
@@ -69,6 +82,7 @@ void FilterUpdate(QAccessibleEvent* event) {
     Forward(event);
     return;
   }
+  if (InHiddenWindow(WidgetOf(event))) return;
   if (event->type() == QAccessible::Focus) {
     QWidget* widget = WidgetOf(event);
     if (widget && !state->forwardingOwnEvent && state->focusWindow &&
