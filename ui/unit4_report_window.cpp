@@ -23,6 +23,7 @@ TForm4::TForm4(platform::ErrorGuard& guard)
   platform::Wiring(guard, this)
       .onClick(SpeedButton1, &TForm4::SpeedButton1Click,
                {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter});
+  platform::SetDefaultButton(SpeedButton1);
 }
 
 void TForm4::ShowReport(const QString& text) {

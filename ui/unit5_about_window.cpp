@@ -48,6 +48,7 @@ TForm5::TForm5(platform::ErrorGuard& guard)
   platform::Wiring(guard, this)
       .onClick(SpeedButton1, &TForm5::SpeedButton1Click,
                {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter});
+  platform::SetDefaultButton(SpeedButton1);
 }
 
 void TForm5::SpeedButton1Click() {

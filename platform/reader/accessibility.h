@@ -20,7 +20,8 @@
 // - a control that comes into sight or goes out of it says so, and a window without a control
 //   that takes the focus holds it itself, so that a reader can name it;
 // - a reader hears nothing of the controls of a hidden window, and so reads them as they are
-//   when it shows.
+//   when it shows;
+// - the button Enter presses tells that it is the window's default.
 // It changes nothing that the eye, the mouse or the keyboard meet. It knows no control or
 // window class of platform/: each tells it what it needs through the functions below.
 
@@ -86,6 +87,11 @@ void SetToggleState(QAbstractButton* button, bool on);
 // itself expandable, and expanded while that part is open.
 enum class Expanded { Shut, Open };
 void SetExpandState(QAbstractButton* button, Expanded state);
+
+// The button that Enter presses in its window (the report's OK, About's OK) tells a reader it is
+// the window's default button, as a dialog's default push button does, although it does not look
+// like one: Orca's default-button command finds it.
+void SetDefaultButton(QAbstractButton* button);
 
 // In a window where no control takes the focus (the report, About), `control` holds it: a reader
 // names the window that the focused object lies in (Orca looks among its parents, not at the

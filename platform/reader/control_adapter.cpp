@@ -150,6 +150,7 @@ class AccessibleControl : public QAccessibleInterface,
       state.checkable = true;
       state.checked = toggle.toBool();
     }
+    if (widget_->property(kDefaultButton).toBool()) state.defaultButton = true;
     if (const QVariant expanded = widget_->property(kExpanded); expanded.isValid()) {
       state.expandable = true;
       state.expanded = expanded.toBool();

@@ -1,7 +1,8 @@
 #pragma once
 // The widget properties in which the reader layer keeps what a control or window told of
-// itself (its role, a toggle's or an expander's state, whether it was last in sight), and the
-// questions every part of the layer asks of them. Kept on the widget, they go with it.
+// itself (its role, a toggle's or an expander's state, the default button, whether it was last
+// in sight), and the questions every part of the layer asks of them. Kept on the widget, they
+// go with it.
 
 #include <QWidget>
 
@@ -14,6 +15,7 @@ inline constexpr const char* kWindowRole = "zerniksWindowRole";
 inline constexpr const char* kAnnouncePending = "zerniksAnnouncePending";
 inline constexpr const char* kToggle = "zerniksToggleOn";
 inline constexpr const char* kExpanded = "zerniksExpanded";
+inline constexpr const char* kDefaultButton = "zerniksDefaultButton";
 inline constexpr const char* kControlRole = "zerniksControlRole";
 inline constexpr const char* kInSight = "zerniksInSight";
 

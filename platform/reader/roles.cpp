@@ -1,6 +1,7 @@
 // What the controls and forms tell the layer of themselves: a window's role, a frame's, who
 // labels whom, a field's typing rules, work for a reader's first look, a toggle's and an
-// expander's state, and which control holds the focus in a window without one.
+// expander's state, a window's default button, and which control holds the focus in a window
+// without one.
 
 #include <QAccessible>
 #include <QLabel>
@@ -58,6 +59,10 @@ void SetExpandState(QAbstractButton* button, Expanded state) {
   // Qt's bridge passes no change of this state on to a reader; the window announces the change,
   // and a reader asking the button reads the state as it is.
   button->setProperty(kExpanded, state == Expanded::Open);
+}
+
+void SetDefaultButton(QAbstractButton* button) {
+  button->setProperty(kDefaultButton, true);
 }
 
 void HoldFocusInWindow(QWidget* control) {

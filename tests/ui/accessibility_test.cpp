@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "engine/super_rnd.h"
+#include "platform/reader/in_sight.h"
 #include "tests/support/activation.h"
 #include "windows_fixture.h"
 
@@ -312,6 +313,49 @@ TEST_F(WindowsTest, ASlotNumberTypedIsAnnouncedOnceTheTypingPauses) {
   EXPECT_EQ(Announced(Form3), "Номер 3, число 712") << "a part of the number was said";
   advance(kPast);
   EXPECT_EQ(Announced(Form3), "Номер 10, число 0") << "beyond the latest: an empty slot";
+}
+
+// What a reader reads of a window's controls, hidden and shown: each control in sight is showing
+// and visible once its window shows (a reader meets the controls only then), none is while the
+// window is hidden, and only the button Enter presses says it is the default.
+TEST_F(WindowsTest, EachWindowsControlsShowAsItDoesAndOnlyOKIsTheDefault) {
+  const ReaderListening reader;
+  struct Case {
+    platform::Form* window;
+    QAbstractButton* defaultButton;
+  };
+  const Case cases[] = {
+      {Form1, nullptr},
+      {Form3, nullptr},
+      {Form4, Form4->SpeedButton1},
+      {Form5, Form5->SpeedButton1},
+      {Form6, nullptr},
+  };
+  const auto showingAndVisible = [](QWidget* control) {
+    const QAccessible::State state = Accessible(control)->state();
+    return !state.invisible && !state.offscreen;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window->objectName().toStdString());
+    const QList<QWidget*> controls = c.window->findChildren<QWidget*>();
+    ASSERT_FALSE(controls.isEmpty());
+    c.window->hide();
+    for (QWidget* control : controls)
+      EXPECT_FALSE(showingAndVisible(control)) << control->objectName().toStdString();
+    c.window->show();
+    int inSight = 0;
+    for (QWidget* control : controls) {
+      SCOPED_TRACE(control->objectName().toStdString());
+      if (control->window() != c.window || !platform::InSight(control)) continue;
+      ++inSight;
+      EXPECT_TRUE(showingAndVisible(control));
+      if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        EXPECT_EQ(Accessible(button)->state().defaultButton, button == c.defaultButton);
+      }
+    }
+    EXPECT_GE(inSight, 2);
+    if (c.window != Form1) c.window->hide();
+  }
 }
 
 // Nothing in the report or About takes the focus; a text holds it, so that a reader finds the
