@@ -337,6 +337,15 @@ void TForm1::vtTimer() {
   }
 }
 
+// The method change and the digits' check write these in answer to the user; a reader does not
+// speak a text a program writes, so it is announced ("#Многовато#", "Вводи !", "Введите ключ").
+template <typename Control>
+void TForm1::writeHeard(Control* control, const QString& text) {
+  if (control->text() == text) return;
+  control->setText(text);
+  platform::AnnounceWritten(control);
+}
+
 std::string TForm1::MethodText() const {
   return ui::ToUtf8(ComboBox1->text());
 }
@@ -344,7 +353,7 @@ std::string TForm1::SpeedText() const {
   return ui::ToUtf8(Edit1->text());
 }
 void TForm1::SetSpeedText(std::string_view text) {
-  Edit1->setText(ui::ToQString(text));
+  writeHeard(Edit1, ui::ToQString(text));
 }
 bool TForm1::SpeedEnabled() const {
   return Edit1->isEnabled();
@@ -356,7 +365,7 @@ std::string TForm1::DigitsText() const {
   return ui::ToUtf8(Edit2->text());
 }
 void TForm1::SetDigitsText(std::string_view text) {
-  Edit2->setText(ui::ToQString(text));
+  writeHeard(Edit2, ui::ToQString(text));
 }
 bool TForm1::DigitsEnabled() const {
   return Edit2->isEnabled();
@@ -365,7 +374,7 @@ void TForm1::SetDigitsEnabled(bool enabled) {
   Edit2->setEnabled(enabled);
 }
 void TForm1::SetDigitsCaption(std::string_view text) {
-  Label3->setText(ui::ToQString(text));
+  writeHeard(Label3, ui::ToQString(text));
 }
 void TForm1::SetDisplay(std::string_view text) {
   Label2->setText(ui::ToQString(text));

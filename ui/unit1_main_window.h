@@ -133,6 +133,9 @@ class TForm1 : public platform::Form, public engine::MainWindowControls {
   void tellPanelState();
   // Whether the field in focus has text selected that the user can see; then Ctrl+C is its.
   bool fieldSelectionInView() const;
+  // Writes a text the user's action brings into a field or caption, and has a reader hear it.
+  template <typename Control>
+  void writeHeard(Control* control, const QString& text);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

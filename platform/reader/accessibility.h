@@ -21,7 +21,8 @@
 //   that takes the focus holds it itself, so that a reader can name it;
 // - a reader hears nothing of the controls of a hidden window, and so reads them as they are
 //   when it shows;
-// - the button Enter presses tells that it is the window's default.
+// - the button Enter presses tells that it is the window's default;
+// - a text the program writes into a field in answer to the user is announced.
 // It changes nothing that the eye, the mouse or the keyboard meet. It knows no control or
 // window class of platform/: each tells it what it needs through the functions below.
 
@@ -78,6 +79,13 @@ void NotifySightChanged(QWidget* window);
 // Has a screen reader speak `text` now, as a window's status line would, without showing
 // anything or moving the focus. Nothing when no reader listens.
 void Announce(QWidget* window, const QString& text);
+
+// The program has written a new text into `control`, a field or the label that names one, in
+// answer to the user: a reader does not speak such a change by itself. It is announced once the
+// handler that wrote it has ended, together with the others that handler wrote in the same
+// window: a field by its name and text (its text alone where it has the focus), a label by its
+// text unless a field it names is announced. Not for a text that changes by itself.
+void AnnounceWritten(QWidget* control);
 
 // A button that switches something on and off tells a reader which it is, although it does
 // not look pressed: it reports itself checkable, checked while on, and says when that changes.

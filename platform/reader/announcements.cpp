@@ -1,10 +1,16 @@
 // What the layer tells a reader of its own accord: a notification window once it shows what it
 // was asked to show, a named label's new text, controls coming into sight or going out of it,
-// and a text announced through a window's status line.
+// a text announced through a window's status line, and the texts the program wrote in answer to
+// the user.
 
 #include <QAccessible>
+#include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
 
 #include "platform/reader/accessibility.h"
 #include "platform/reader/properties.h"
@@ -76,6 +82,69 @@ void Announce(QWidget* window, const QString& text) {
   ReaderState* state = ReaderState::of();
   if (state == nullptr) return;
   state->statusLineOf(window->window())->notice()->say(text);
+}
+
+namespace {
+
+// What a written control says: a field its name and text, or its text alone where the user is
+// in it; a label its text.
+QString WrittenPart(QWidget* control) {
+  if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+  auto* field = qobject_cast<QLineEdit*>(control);
+  if (field == nullptr) return {};
+  if (field->hasFocus()) return field->text();
+  QAccessibleInterface* named = QAccessible::queryAccessibleInterface(field);
+  const QString name = named ? named->text(QAccessible::Name) : QString();
+  return name.isEmpty() ? field->text() : name + u' ' + field->text();
+}
+
+// What the written controls of one window say together, in the order they were written.
+QString WrittenTexts(const QList<QWidget*>& written, const ReaderState& state) {
+  const auto announcedByName = [&written](QWidget* control) {
+    return written.contains(control) && !qobject_cast<QLabel*>(control) && !control->hasFocus();
+  };
+  QStringList parts;
+  for (QWidget* control : written) {
+    // A label that names a field announced here is heard in that field's name.
+    if (qobject_cast<QLabel*>(control) &&
+        std::ranges::any_of(state.namedBy(control), announcedByName))
+      continue;
+    const QString part = WrittenPart(control);
+    if (!part.isEmpty() && !parts.contains(part)) parts.append(part);
+  }
+  return parts.join(QStringLiteral(". "));
+}
+
+void AnnounceWrittenTexts() {
+  ReaderState* state = ReaderState::of();
+  if (state == nullptr) return;
+  state->writtenAnnouncementQueued = false;
+  QList<QWidget*> windows;
+  QHash<QWidget*, QList<QWidget*>> writtenIn;
+  for (const QPointer<QWidget>& control : std::exchange(state->writtenToAnnounce, {})) {
+    if (!control) continue;
+    QWidget* window = control->window();
+    if (!writtenIn.contains(window)) windows.append(window);
+    writtenIn[window].append(control);
+  }
+  for (QWidget* window : windows) {
+    if (!window->isVisible()) continue;
+    if (const QString text = WrittenTexts(writtenIn.value(window), *state); !text.isEmpty())
+      Announce(window, text);
+  }
+}
+
+}  // namespace
+
+void AnnounceWritten(QWidget* control) {
+  if (!QAccessible::isActive()) return;
+  ReaderState* state = ReaderState::of();
+  if (state == nullptr) return;
+  if (!state->writtenToAnnounce.contains(control)) state->writtenToAnnounce.append(control);
+  if (state->writtenAnnouncementQueued) return;
+  state->writtenAnnouncementQueued = true;
+  // Once the handler has written everything it writes.
+  QMetaObject::invokeMethod(state, &AnnounceWrittenTexts, Qt::QueuedConnection);
 }
 
 }  // namespace platform

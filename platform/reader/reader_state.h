@@ -1,7 +1,8 @@
 #pragma once
 // What the reader layer remembers between calls: what the controls told of themselves beyond
 // a widget property (typing rules, work for a reader's first look), who labels whom, each
-// window's status line, and where the focus was last announced. One object, made by
+// window's status line, the written texts still to announce, and where the focus was last
+// announced. One object, made by
 // InstallAccessibility as a child of the application, which owns it; nothing of it lives at
 // file level. Without it (a bare QApplication, as a benchmark has) the layer is not
 // installed, nothing asks, and what the controls tell is not kept.
@@ -50,6 +51,11 @@ class ReaderState : public QObject {
   // the window.
   StatusLine* statusLineOf(QWidget* window);
   StatusLine* existingStatusLine(const QObject* window) const;
+
+  // The controls whose written texts wait to be announced, in the order they were written, and
+  // whether their announcement is on its way.
+  QList<QPointer<QWidget>> writtenToAnnounce;
+  bool writtenAnnouncementQueued = false;
 
   // The update filter's memory: the object a reader was last told has the focus, and the
   // window it lay in.

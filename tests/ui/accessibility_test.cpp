@@ -358,6 +358,44 @@ TEST_F(WindowsTest, EachWindowsControlsShowAsItDoesAndOnlyOKIsTheDefault) {
   }
 }
 
+// What the program writes into a field or a caption in answer to the user is announced once,
+// as Orca speaks no text a program writes; what changes by itself with every tick is not.
+TEST_F(WindowsTest, TextsWrittenInAnswerToTheUserAreAnnounced) {
+  const ReaderListening reader;
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    QString announced;
+  };
+  const Case cases[] = {
+      {"two digits: the field in focus answers", [this] { retype(Form1->Edit2, "12"); },
+       "#Многовато#"},
+      {"the key method: the field's new caption", [] { pick("По ключу"); }, "Введите ключ"},
+      {"the combined method: both fields, by name, and not their caption again",
+       [] { pick("Комби"); }, "Скорость (1-100) @@__@@. Кол-во знаков @@__@@"},
+      {"the setting method after it: both fields again",
+       [] {
+         pick("Комби");
+         pick("По установке");
+       },
+       "Скорость (1-100) Вводи !. Кол-во знаков Вводи !"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart();
+    c.act();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Announced(Form1), c.announced);
+  }
+  restart();
+  startThreeDigits();
+  QCoreApplication::processEvents();
+  const QString before = Announced(Form1);
+  advance(3 * kSecondMs);
+  ASSERT_GT(state.LatestSlot, 0);
+  EXPECT_EQ(Announced(Form1), before) << "a number or a counter was announced";
+}
+
 // Nothing in the report or About takes the focus; a text holds it, so that a reader finds the
 // window and reads it, and Esc and Enter still close it.
 TEST_F(WindowsTest, TheReportAndAboutHoldTheFocusInTheirText) {
