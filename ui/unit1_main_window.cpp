@@ -32,6 +32,19 @@
 
 TForm1* Form1 = nullptr;
 
+namespace {
+
+// The keys of the buttons that work in every window of the program, as they do in every desktop
+// program: Exit, and the buttons that bring up another window. The others act on this window's
+// fields or panel, or would take a key the other windows use (Esc closes them, Enter is their OK).
+const QKeySequence kExitKey(Qt::CTRL | Qt::Key_Q);
+const QKeySequence kReportKey(Qt::CTRL | Qt::Key_R);
+const QKeySequence kHistoryKey(Qt::CTRL | Qt::Key_H);
+const QKeySequence kAboutKey(Qt::Key_F1);
+const QKeySequence kTasksKey(Qt::CTRL | Qt::Key_T);
+
+}  // namespace
+
 TForm1::TForm1(platform::TimerService& timers, platform::ErrorGuard& guard,
                engine::GeneratorState& state, engine::DrawSource& source,
                std::string_view decimalSeparator)
@@ -149,17 +162,17 @@ void TForm1::wire(platform::ErrorGuard& guard) {
   platform::Wiring wiring(guard, this);
   // Function keys and Ctrl with a letter: no field of this window takes them as input. Enter
   // generates too, but only where the control in focus leaves it (keyPressEvent).
-  wiring.onClick(SpeedButton1, &TForm1::SpeedButton1Click, {Qt::CTRL | Qt::Key_Q});
-  wiring.onClick(SpeedButton2, &TForm1::SpeedButton2Click, {Qt::CTRL | Qt::Key_R});
-  wiring.onClick(SpeedButton3, &TForm1::SpeedButton3Click, {Qt::CTRL | Qt::Key_H});
+  wiring.onClick(SpeedButton1, &TForm1::SpeedButton1Click, {kExitKey});
+  wiring.onClick(SpeedButton2, &TForm1::SpeedButton2Click, {kReportKey});
+  wiring.onClick(SpeedButton3, &TForm1::SpeedButton3Click, {kHistoryKey});
   wiring.onClick(SpeedButton4, &TForm1::SpeedButton4Click,
                  {Qt::SHIFT | Qt::Key_F5, Qt::Key_Escape});
-  wiring.onClick(SpeedButton5, &TForm1::SpeedButton5Click, {Qt::Key_F1});
+  wiring.onClick(SpeedButton5, &TForm1::SpeedButton5Click, {kAboutKey});
   wiring.onClick(SpeedButton6, &TForm1::SpeedButton6Click, {Qt::Key_F5});
   SpeedButton6->setAccessibleDescription(platform::KeysDescription({Qt::Key_F5, Qt::Key_Enter}));
   wiring.onClick(SpeedButton7, &TForm1::SpeedButton7Click, {Qt::CTRL | Qt::Key_O});
   wiring.onClick(SpeedButton8, &TForm1::SpeedButton8Click, {Qt::CTRL | Qt::Key_S});
-  wiring.onClick(SpeedButton9, &TForm1::SpeedButton9Click, {Qt::CTRL | Qt::Key_T});
+  wiring.onClick(SpeedButton9, &TForm1::SpeedButton9Click, {kTasksKey});
   wiring.on(ComboBox1, &platform::ComboBox::changed, &TForm1::ComboBox1Change);
   // Only the user's edits validate the digits; the program's own writes must not.
   wiring.on(Edit2, &platform::Edit::edited, &TForm1::Edit2Change);
@@ -186,6 +199,16 @@ void TForm1::wire(platform::ErrorGuard& guard) {
               [this, display](QPoint at) { showDisplayMenu(display, at); });
   }
   wiring.runNow(&TForm1::FormCreate);
+}
+
+void TForm1::ShareKeysWith(QWidget* window) {
+  // The same road as here: the button's click, through its handler's guard. Exit closes this
+  // window, which ends the program whichever window had the key.
+  platform::ClickOnKeysIn(window, SpeedButton1, {kExitKey});
+  platform::ClickOnKeysIn(window, SpeedButton2, {kReportKey});
+  platform::ClickOnKeysIn(window, SpeedButton3, {kHistoryKey});
+  platform::ClickOnKeysIn(window, SpeedButton5, {kAboutKey});
+  platform::ClickOnKeysIn(window, SpeedButton9, {kTasksKey});
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -94,6 +94,10 @@ class TForm1 : public platform::Form, public engine::MainWindowControls {
   void vitTimer();
   void vtTimer();
 
+  // Exit, Отчет, Хронология, About and Задачи work from `window` (another of the program's
+  // windows) on the keys they have here.
+  void ShareKeysWith(QWidget* window);
+
   // The refresh tick's counters: "Время" and "Всего RND".
   void ShowCounters(std::int32_t elapsedSeconds, std::int32_t latestSlot);
 

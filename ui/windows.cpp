@@ -1,5 +1,7 @@
 #include "ui/windows.h"
 
+#include <initializer_list>
+
 #include "ui/unit1_main_window.h"
 #include "ui/unit2_warning_popup.h"
 #include "ui/unit3_history_viewer.h"
@@ -36,6 +38,11 @@ Windows::Windows(platform::TimerService& timers, platform::ErrorGuard& guard,
     Create(form4_, Form4, guard);
     Create(form5_, Form5, guard);
     Create(form6_, Form6, guard);
+    // The strip never takes the keyboard; every other window takes the main window's keys for
+    // Exit and for bringing up a window.
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{form3_.get(), form4_.get(), form5_.get(), form6_.get()})
+      form1_->ShareKeysWith(window);
   } catch (...) {
     release();
     throw;

@@ -4,7 +4,8 @@
 // clearing the references. It holds the user's decimal separator for them, and the watch
 // that lets their text cursors blink only in sight, which starts before the windows and
 // stops before they go: nothing of the application changes while they are destroyed. It
-// shows none of them.
+// shows none of them. Every window but the warning strip takes the main window's keys for
+// Exit and for bringing up a window.
 
 #include <memory>
 #include <optional>

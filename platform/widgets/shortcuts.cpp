@@ -94,6 +94,13 @@ void ClickOnKeys(QAbstractButton* button, std::initializer_list<QKeySequence> ke
   button->setAccessibleDescription(KeysDescription(keys));
 }
 
+void ClickOnKeysIn(QWidget* window, QAbstractButton* button,
+                   std::initializer_list<QKeySequence> keys) {
+  AddShortcuts(window, keys, [button = QPointer<QAbstractButton>(button)] {
+    if (button) button->click();
+  });
+}
+
 void AddShortcuts(QWidget* window, std::initializer_list<QKeySequence> keys,
                   const std::function<void()>& action) {
   WindowKeys* windowKeys = KeysOf(window);

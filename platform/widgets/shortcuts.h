@@ -17,6 +17,11 @@ namespace platform {
 
 void ClickOnKeys(QAbstractButton* button, std::initializer_list<QKeySequence> keys);
 
+// The same keys in another window click the button too (the main window's Exit from every
+// window); its description names them already.
+void ClickOnKeysIn(QWidget* window, QAbstractButton* button,
+                   std::initializer_list<QKeySequence> keys);
+
 // Runs action, as it is, on each of the keys in window. Wiring::onKeys puts the guard around it.
 void AddShortcuts(QWidget* window, std::initializer_list<QKeySequence> keys,
                   const std::function<void()>& action);

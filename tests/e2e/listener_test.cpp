@@ -157,7 +157,8 @@ struct Row {
   // xdotool key names, separated by blanks, pressed 150 ms apart; names joined by commas
   // ("7,x,F5") are pressed in one go, 10 ms apart. "number?" waits for a drawn number,
   // "enough?" for more numbers than three times the seconds (what Super RND draws from),
-  // "pause" long enough that Orca takes the next key for a press of its own.
+  // "pause" long enough that Orca takes the next key for a press of its own, "ended?" for the
+  // program to end with status 0.
   std::string_view keys;
   std::vector<std::string_view> heard;
   std::string_view why;
@@ -330,6 +331,9 @@ const Row kRows[] = {
     {"ctrl+o", {"Настройки закрыты"}, "Options again: the panel is heard to shut"},
     {"Up", {"По ключу"}, "Up in the method box, the panel shut again"},
     {"Down", {"По установке"}, "and Down"},
+    {"ctrl+r", {"Вопрос на засыпку диалог"}, "the report question again"},
+    {"Return", {"Отчет диалог", "~ОТЧЕТ~"}, "and the report"},
+    {"ctrl+q ended?", {}, "Ctrl+Q in the report ends the program as Exit does: status 0"},
 };
 
 // The counters' numbers as the bus reads them: "Время" and "Всего RND" (their captions bear
@@ -386,6 +390,12 @@ TEST_F(ListenerTest, OrcaSpeaksEveryWindowValueWarningAndError) {
             60s, 200ms))
             << "too few numbers for Super RND: " << numbers.value_or(-1) << " at "
             << seconds.value_or(-1) << " s";
+        continue;
+      }
+      if (key == "ended?") {
+        const std::optional<int> status = program().waitForExit(5s);
+        ASSERT_TRUE(status.has_value()) << "the program goes on";
+        EXPECT_EQ(*status, 0) << "the program's exit status";
         continue;
       }
       if (key == "pause") {

@@ -1,10 +1,13 @@
-// The ways the program ends, each on a bare X server and again under metacity: Exit, Ctrl+Q and
-// the manager's close key on the main window end it with status 0; SIGTERM ends it at once by
+// The ways the program ends, each on a bare X server and again under metacity: Exit, Ctrl+Q (in
+// the main window and in the report) and the manager's close key on the main window end it with
+// status 0; SIGTERM ends it at once by
 // the signal, as it sets no handler; an X server that goes away ends it with Qt's status 1. A
 // crash would end it with 128 + the signal instead, and a sanitizer's report with the status
 // the asan preset gives the sanitizers, so these also run in the sanitizer build of each
 // release (label "shutdown").
 #include <signal.h>
+
+#include <optional>
 
 #include "layout.h"
 #include "program_test.h"
@@ -30,6 +33,14 @@ class ShutdownTest : public ProgramTest, public ::testing::WithParamInterface<Ro
     desktop().focus(mainWindow());
     desktop().key("ctrl+q");
   }
+  void pressCtrlQInTheReport() {
+    std::optional<WindowId> question;
+    std::optional<WindowId> report;
+    openReport(question, report);
+    if (!report) return;  // openReport has said why
+    desktop().focus(*report);
+    desktop().key("ctrl+q");
+  }
   void pressCloseKey() { pressCloseKeyOn(mainWindow()); }
   void sendSigterm() { kill(program().pid(), SIGTERM); }
   void stopServer() { stopXServer(); }
@@ -50,6 +61,7 @@ class ShutdownTest : public ProgramTest, public ::testing::WithParamInterface<Ro
 const Road kRoads[] = {
     {"Exit", &ShutdownTest::clickExit, 0},
     {"CtrlQ", &ShutdownTest::pressCtrlQ, 0},
+    {"CtrlQInTheReport", &ShutdownTest::pressCtrlQInTheReport, 0},
     {"CloseKey", &ShutdownTest::pressCloseKey, 0, true},
     {"Sigterm", &ShutdownTest::sendSigterm, 128 + SIGTERM},
     {"XServerGone", &ShutdownTest::stopServer, 1},

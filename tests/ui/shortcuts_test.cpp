@@ -63,6 +63,23 @@ TEST_F(Shortcuts, EachClicksItsButton) {
        [] { return Form4->SpeedButton1; }},
       {"About OK, Esc", Qt::Key_Escape, [] { return Form5; }, [] { return Form5->SpeedButton1; }},
       {"About OK, Enter", Qt::Key_Return, [] { return Form5; }, [] { return Form5->SpeedButton1; }},
+      // Exit from every window, and the keys that bring up a window from another one.
+      {"Exit from the viewer", Qt::CTRL | Qt::Key_Q, [] { return Form3->Edit1; },
+       [] { return Form1->SpeedButton1; }},
+      {"Exit from the report", Qt::CTRL | Qt::Key_Q, [] { return Form4; },
+       [] { return Form1->SpeedButton1; }},
+      {"Exit from About", Qt::CTRL | Qt::Key_Q, [] { return Form5; },
+       [] { return Form1->SpeedButton1; }},
+      {"Exit from the tasks window, in a field", Qt::CTRL | Qt::Key_Q, [] { return Form6->Edit1; },
+       [] { return Form1->SpeedButton1; }},
+      {"Отчет from the viewer", Qt::CTRL | Qt::Key_R, [] { return Form3->Edit1; },
+       [] { return Form1->SpeedButton2; }},
+      {"Хронология from the report", Qt::CTRL | Qt::Key_H, [] { return Form4; },
+       [] { return Form1->SpeedButton3; }, [] { Form1->EnableHistoryButton(); }},
+      {"About from the tasks window", Qt::Key_F1, [] { return Form6->Edit1; },
+       [] { return Form1->SpeedButton5; }},
+      {"Задачи from About", Qt::CTRL | Qt::Key_T, [] { return Form5; },
+       [] { return Form1->SpeedButton9; }},
   };
   for (const Row& row : rows) {
     restart();
