@@ -128,9 +128,13 @@ void CheckText(const std::string& text, bool comma) {
     if (!value || *value != thrown) Fail();
   } catch (const engine::ConversionError& error) {
     if (value) Fail();
-    // what() is a C string: a text with a NUL byte shows up to that byte.
-    const std::string message = "'" + text + "' is not a valid floating point value";
-    if (std::string_view(error.what()) != std::string_view(message.c_str())) Fail();
+    // what() is a C string, so a NUL of the text stands in it as the symbol ␀ and nothing
+    // after it is lost.
+    std::string quoted;
+    for (const char c : text)
+      quoted += c == '\0' ? std::string_view("\u2400") : std::string_view(&c, 1);
+    const std::string message = "'" + quoted + "' is not a valid floating point value";
+    if (error.what() != message) Fail();
   }
   if (text.size() > kLongestCompared) return;
   const std::optional<NumberParts> number = Parts(text, comma);
