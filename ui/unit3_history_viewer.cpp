@@ -120,10 +120,12 @@ std::int32_t TForm3::EntryNumber() const {
   return engine::TextToInt(ui::ToUtf8(Edit1->text()), decimalSeparator_);
 }
 
+// The place is set before the showing, so that the window maps there: a compositor draws the
+// first frame wherever the window is mapped, and a move after it flashes.
 void TForm3::ShowBelow(QRect mainFrame) {
-  showOrRaise();
   setLeft(mainFrame.left());
   setTop(mainFrame.top() + mainFrame.height());
+  showOrRaise();
 }
 
 void TForm3::ShowSlot(const engine::HistorySlot& slot, std::int32_t latestSlot) {

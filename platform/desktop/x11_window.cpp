@@ -177,6 +177,14 @@ class FramingWatch final : public QAbstractNativeEventFilter {
 
 }  // namespace
 
+bool ManagerRuns() {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return false;
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  return !Property(connection, root, Atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW)
+              .empty();
+}
+
 void KeepAboveWhereManagerCannot(QWidget& window) {
   xcb_connection_t* connection = Connection();
   if (!connection) return;

@@ -45,6 +45,9 @@ void KeepAboveWhereManagerCannot(QWidget& window);
 // mutter 43, KWin 5.27 and KWin 6.3.
 void OfferNoFocus(QWidget& window);
 
+// Whether a window manager runs on the display (it announces itself on the root window).
+bool ManagerRuns();
+
 // Where the window's client area stands on the screen as the X server has it, or nothing off
 // X11. Qt's own view can be stale after a window manager let the window go: Qt does not read
 // the place a window is put back at on the bare screen.

@@ -184,6 +184,14 @@ void Form::applyAskedGeometry() {
     move(place);
     return;
   }
+  if (!isVisible()) {
+    // A hidden window maps where Qt has it: its client area goes where the last frame's widths
+    // put it, so that a frame like the last stands at the place from its first frame on. The
+    // new frame's own widths apply once it stands.
+    const QRect mapped(place + QPoint(knownFrame_.left(), knownFrame_.top()), size());
+    if (geometry() != mapped) setGeometry(mapped);
+    return;
+  }
   if (!widthsCurrent) return;
   const QPoint client = place + QPoint(f.left(), f.top());
   // The moves below come back as move events, which must not start this again.
@@ -220,6 +228,8 @@ bool Form::frameWidthsCurrent() const {
   switch (manager_) {
     case Manager::NotFramedYet:
       return true;
+    case Manager::AwaitingFrame:
+      return frame_ == Frame::None;
     case Manager::Framed:
       return !awaitingFrameWidths_ || frame_ == Frame::None;
     case Manager::Released:
@@ -258,18 +268,32 @@ void Form::showOrRaise() {
     stripWanted_ = true;
     return askStripOnWayland();
   }
+  // A frameless pop-up only informs; it must not take the keyboard from the window in use.
+  const bool activates = frame_ != Frame::None;
+  if (isVisible()) {
+    raise();
+    if (activates) activateWindow();
+    return;
+  }
+  // Hidden, the window takes its place with it as it maps, and asks for the focus once it is
+  // mapped: asked before, metacity and mutter refuse it to a window they have not mapped yet
+  // and mark the window as demanding attention instead, and mutter logs a critical warning.
+  applyAskedGeometry();
+  activateWhenExposed_ = activates;
   show();
   wayland::WriteEmptyTitle(*this);
   raise();
-  // A frameless pop-up only informs; it must not take the keyboard from the window in use.
-  if (frame_ != Frame::None) activateWindow();
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
   // A window manager frames a window before it maps it, so the frame is known by the time the
   // window is exposed; Qt may not move the client area, and then no move event follows.
-  if (watched == windowHandle() && event->type() == QEvent::Expose)
+  if (watched == windowHandle() && event->type() == QEvent::Expose) {
+    // Mapped and still not framed: this manager frames no window of ours.
+    if (manager_ == Manager::AwaitingFrame) manager_ = Manager::NotFramedYet;
     QMetaObject::invokeMethod(this, &Form::applyAskedGeometry, Qt::QueuedConnection);
+    if (std::exchange(activateWhenExposed_, false) && isVisible()) activateWindow();
+  }
   return QWidget::eventFilter(watched, event);
 }
 
@@ -316,9 +340,10 @@ void Form::showEvent(QShowEvent* event) {
   writeWindowManagerHints();
   windowHandle()->removeEventFilter(this);
   windowHandle()->installEventFilter(this);
-  // A manager that runs frames the window as it maps it; with none, the place is the client
-  // area's.
-  manager_ = Manager::NotFramedYet;
+  // A manager that runs frames the window as it maps it, and until then the frame's widths are
+  // not known: a place applied with a guess of them would stand for a frame. With none, the
+  // place is the client area's.
+  manager_ = x11::ManagerRuns() ? Manager::AwaitingFrame : Manager::NotFramedYet;
   QWidget::showEvent(event);
   NotifyWindowShown(this);
 }

@@ -121,11 +121,12 @@ class Form : public QWidget {
   QPoint place_;
   bool placePending_ = true;  // place_ is still to be applied to the frame
   enum class Manager {
-    NotFramedYet,  // no window manager has framed the window since it was shown (or none runs)
-    Framed,        // a manager framed it
-    Released,      // its manager released it (ended or was replaced) and none has framed it
-                   // since: a place applied now would be the next manager's to read after its
-                   // own rule
+    NotFramedYet,   // shown where no window manager runs, or one that maps it without a frame
+    AwaitingFrame,  // shown under a manager that has not framed it yet: its frame is not known
+    Framed,         // a manager framed it
+    Released,       // its manager released it (ended or was replaced) and none has framed it
+                    // since: a place applied now would be the next manager's to read after its
+                    // own rule
   };
   Manager manager_ = Manager::NotFramedYet;
   bool awaitingFrameWidths_ = true;     // a new frame's first widths are still to come
@@ -133,10 +134,11 @@ class Form : public QWidget {
   QMargins knownFrame_;                 // the frame's widths as last read while it stood
   std::optional<int> askedOuterWidth_;  // the outer width the program set last
   int roomForOuterWidth_ = 0;
-  bool keepsPointer_ = false;  // the left button went down over the bare area
-  int uncoveredBorder_ = 0;    // what the frame leaves of the original's borders
-  int stepsTogether_ = 0;      // StepsTogether alive: geometry and showing wait for its end
-  bool showAsked_ = false;     // shown while they waited
+  bool keepsPointer_ = false;         // the left button went down over the bare area
+  int uncoveredBorder_ = 0;           // what the frame leaves of the original's borders
+  int stepsTogether_ = 0;             // StepsTogether alive: geometry and showing wait for its end
+  bool showAsked_ = false;            // shown while they waited
+  bool activateWhenExposed_ = false;  // shown, to ask for the focus once it is mapped
   // A Wayland popup stands where it was mapped until it is mapped anew; it is mapped once the
   // handler that asked for it has set its place and size.
   bool stripWanted_ = false;     // shown as far as the program is concerned
