@@ -184,9 +184,9 @@ void Form::applyAskedGeometry() {
     move(place);
     return;
   }
-  if (!isVisible()) {
-    // A hidden window maps where Qt has it: its client area goes where the last frame's widths
-    // put it, so that a frame like the last stands at the place from its first frame on. The
+  if (!isVisible() && frame_ != Frame::None) {
+    // A hidden framed window maps where Qt has it: its client area goes where the last frame's
+    // widths put it, so that a frame like the last stands at the place from its first frame on. The
     // new frame's own widths apply once it stands.
     const QRect mapped(place + QPoint(knownFrame_.left(), knownFrame_.top()), size());
     if (geometry() != mapped) setGeometry(mapped);
@@ -278,7 +278,7 @@ void Form::showOrRaise() {
   // Hidden, the window takes its place with it as it maps, and asks for the focus once it is
   // mapped: asked before, metacity and mutter refuse it to a window they have not mapped yet
   // and mark the window as demanding attention instead, and mutter logs a critical warning.
-  applyAskedGeometry();
+  if (activates) applyAskedGeometry();
   activateWhenExposed_ = activates;
   show();
   wayland::WriteEmptyTitle(*this);
@@ -343,7 +343,8 @@ void Form::showEvent(QShowEvent* event) {
   // A manager that runs frames the window as it maps it, and until then the frame's widths are
   // not known: a place applied with a guess of them would stand for a frame. With none, the
   // place is the client area's.
-  manager_ = x11::ManagerRuns() ? Manager::AwaitingFrame : Manager::NotFramedYet;
+  manager_ =
+      frame_ != Frame::None && x11::ManagerRuns() ? Manager::AwaitingFrame : Manager::NotFramedYet;
   QWidget::showEvent(event);
   NotifyWindowShown(this);
 }
