@@ -10,8 +10,9 @@
 // per showing. The places follow from the server's own notifications, never from queries
 // made later, so a step that stood for a moment is not missed.
 //
-// Usage: strip_watch TITLE  (DISPLAY names the display; runs until killed or the server ends;
-// STRIP_WATCH_DEBUG=1 prints every event as well)
+// Usage: strip_watch TITLE [CLASS]  (DISPLAY names the display; runs until killed or the server
+// ends; STRIP_WATCH_DEBUG=1 prints every event as well). With CLASS only windows whose WM_CLASS
+// names that instance count: an empty TITLE alone would match a manager's unnamed frames.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -45,6 +46,7 @@ xcb_window_t root = XCB_WINDOW_NONE;
 std::map<xcb_window_t, Node> nodes;
 std::map<xcb_window_t, Shown> reported;
 std::string title;
+std::string instance;  // WM_CLASS's first string to match, or empty for any
 xcb_atom_t netWmName = XCB_ATOM_NONE, utf8String = XCB_ATOM_NONE, netWmState = XCB_ATOM_NONE,
            demandsAttention = XCB_ATOM_NONE, netActiveWindow = XCB_ATOM_NONE;
 const auto started = std::chrono::steady_clock::now();
@@ -119,6 +121,10 @@ bool Titled(xcb_window_t window, Node& node) {
     const std::string name = Property(window, netWmName, utf8String);
     node.titled =
         (name.empty() ? Property(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING) : name) == title;
+    if (*node.titled && !instance.empty()) {
+      const std::string names = Property(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING);
+      node.titled = names.substr(0, names.find('\0')) == instance;
+    }
   }
   return *node.titled;
 }
@@ -256,11 +262,12 @@ void Handle(const xcb_generic_event_t* event) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: strip_watch TITLE\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: strip_watch TITLE [CLASS]\n");
     return 2;
   }
   title = argv[1];
+  if (argc == 3) instance = argv[2];
   connection = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(connection)) {
     std::fprintf(stderr, "strip_watch: cannot open the display\n");
