@@ -187,16 +187,13 @@ void Handle(const xcb_generic_event_t* event) {
   }
   switch (event->response_type & ~0x80) {
     case XCB_CREATE_NOTIFY: {
+      // What the window went through before this watch listened to it (a manager can reparent
+      // and map a new window at once) is asked of the server, which answers after the listening
+      // has begun: nothing is missed in between.
       const auto* e = reinterpret_cast<const xcb_create_notify_event_t*>(event);
-      Listen(e->window);
-      nodes[e->window] = {.parent = e->parent,
-                          .x = e->x,
-                          .y = e->y,
-                          .width = e->width,
-                          .height = e->height,
-                          .border = e->border_width,
-                          .mapped = false,
-                          .titled = std::nullopt};
+      nodes.erase(e->window);
+      Node& node = Learn(e->window);
+      if (node.mapped) Titled(e->window, node);
       break;
     }
     case XCB_DESTROY_NOTIFY:
