@@ -279,7 +279,7 @@ void Form::showOrRaise() {
   // mapped: asked before, metacity and mutter refuse it to a window they have not mapped yet
   // and mark the window as demanding attention instead, and mutter logs a critical warning.
   // A Wayland compositor gives a new toplevel the keyboard as it maps it (mutter and sway do);
-  // asked there on top, with the map still on its way, mutter 43 and 48 log a critical warning
+  // asked there on top, with the map still on its way, mutter 43 logged a critical warning
   // (meta_window_set_stack_position_no_sync; mutter.native fails on it).
   if (activates) applyAskedGeometry();
   activateWhenExposed_ = activates && !wayland::Active();

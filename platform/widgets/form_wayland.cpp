@@ -44,8 +44,8 @@ void Form::mapStripOnWayland() {
   // Qt keeps a toplevel's own geometry at the screen's corner on Wayland and places a popup by
   // its geometry's offset from its parent's client area. The offset asked for is from the
   // parent's frame: where Qt draws that frame itself (mutter offers no xdg-decoration), Qt
-  // adds the frame's widths on its way to the compositor, which counts from the frame (Qt 6.4
-  // and 6.8 under mutter 43 and 48; mutter.native fails without it).
+  // adds the frame's widths on its way to the compositor, which counts from the frame (seen with
+  // Qt 6.4 under mutter 43; mutter.native fails without it).
   const QMargins frame = main->windowHandle()->frameMargins();
   const QPoint offset =
       QPoint(left(), top()) - QPoint(main->left(), main->top()) - QPoint(frame.left(), frame.top());
