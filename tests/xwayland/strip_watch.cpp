@@ -33,6 +33,9 @@ struct Node {
   int x = 0, y = 0, width = 0, height = 0, border = 0;
   bool mapped = false;
   std::optional<bool> titled;  // whether it carries the title; asked when it first maps
+  // The sequence number of the first request that asked the server for this window's state:
+  // a notice sent before it is already in the answer.
+  std::uint32_t learntAt = 0;
 };
 
 struct Shown {
@@ -86,7 +89,10 @@ void Listen(xcb_window_t window) {
   xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
 }
 
-// A window met first as someone's parent, made before this watch listened to its own parent.
+// A window met first as someone's parent, or just made: a manager can reparent and map a new
+// window before this watch has begun to listen to it (xfwm4 does). Its state is asked of the
+// server with the server held, so that no other client changes anything between the listening
+// and the answers; the notices sent before then are left unread (Fresh).
 Node& Learn(xcb_window_t window) {
   if (auto found = nodes.find(window); found != nodes.end()) return found->second;
   Node& node = nodes[window];
@@ -94,13 +100,19 @@ Node& Learn(xcb_window_t window) {
     node.mapped = true;
     return node;
   }
+  xcb_grab_server(connection);
   Listen(window);
-  if (auto* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr)) {
+  const auto treeAsked = xcb_query_tree(connection, window);
+  const auto geometryAsked = xcb_get_geometry(connection, window);
+  const auto attributesAsked = xcb_get_window_attributes(connection, window);
+  xcb_ungrab_server(connection);
+  xcb_flush(connection);
+  node.learntAt = treeAsked.sequence;
+  if (auto* tree = xcb_query_tree_reply(connection, treeAsked, nullptr)) {
     node.parent = tree->parent;
     std::free(tree);
   }
-  if (auto* geometry =
-          xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr)) {
+  if (auto* geometry = xcb_get_geometry_reply(connection, geometryAsked, nullptr)) {
     node.x = geometry->x;
     node.y = geometry->y;
     node.width = geometry->width;
@@ -108,12 +120,22 @@ Node& Learn(xcb_window_t window) {
     node.border = geometry->border_width;
     std::free(geometry);
   }
-  if (auto* attributes = xcb_get_window_attributes_reply(
-          connection, xcb_get_window_attributes(connection, window), nullptr)) {
+  if (auto* attributes = xcb_get_window_attributes_reply(connection, attributesAsked, nullptr)) {
     node.mapped = attributes->map_state != XCB_MAP_STATE_UNMAPPED;
     std::free(attributes);
   }
   return node;
+}
+
+// Whether a notice about the window is news: not for a window met first now (its state, asked
+// now, holds the notice already) nor for one sent before the window's state was asked.
+bool Fresh(xcb_window_t window, const xcb_generic_event_t* event) {
+  const auto found = nodes.find(window);
+  if (found == nodes.end()) {
+    Learn(window);
+    return false;
+  }
+  return static_cast<std::int32_t>(event->full_sequence - found->second.learntAt) >= 0;
 }
 
 bool Titled(xcb_window_t window, Node& node) {
@@ -187,11 +209,8 @@ void Handle(const xcb_generic_event_t* event) {
   }
   switch (event->response_type & ~0x80) {
     case XCB_CREATE_NOTIFY: {
-      // What the window went through before this watch listened to it (a manager can reparent
-      // and map a new window at once) is asked of the server, which answers after the listening
-      // has begun: nothing is missed in between.
       const auto* e = reinterpret_cast<const xcb_create_notify_event_t*>(event);
-      nodes.erase(e->window);
+      if (nodes.contains(e->window)) break;  // met already as a parent, and learnt since
       Node& node = Learn(e->window);
       if (node.mapped) Titled(e->window, node);
       break;
@@ -203,7 +222,8 @@ void Handle(const xcb_generic_event_t* event) {
       // A manager's synthetic notice gives root coordinates; the real one follows the server.
       if (event->response_type & 0x80) break;
       const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
-      Node& node = Learn(e->window);
+      if (!Fresh(e->window, event)) break;
+      Node& node = nodes[e->window];
       node.x = e->x;
       node.y = e->y;
       node.width = e->width;
@@ -213,23 +233,27 @@ void Handle(const xcb_generic_event_t* event) {
     }
     case XCB_REPARENT_NOTIFY: {
       const auto* e = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
-      Node& node = Learn(e->window);
-      node.parent = e->parent;
-      node.x = e->x;
-      node.y = e->y;
+      if (Fresh(e->window, event)) {
+        Node& node = nodes[e->window];
+        node.parent = e->parent;
+        node.x = e->x;
+        node.y = e->y;
+      }
       Learn(e->parent);
       break;
     }
     case XCB_MAP_NOTIFY: {
       const auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(event);
-      Node& node = Learn(e->window);
-      node.mapped = true;
-      Titled(e->window, node);
+      if (Fresh(e->window, event)) nodes[e->window].mapped = true;
+      Node& node = nodes[e->window];
+      if (node.mapped) Titled(e->window, node);
       break;
     }
-    case XCB_UNMAP_NOTIFY:
-      Learn(reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window).mapped = false;
+    case XCB_UNMAP_NOTIFY: {
+      const auto* e = reinterpret_cast<const xcb_unmap_notify_event_t*>(event);
+      if (Fresh(e->window, event)) nodes[e->window].mapped = false;
       break;
+    }
     case XCB_PROPERTY_NOTIFY: {
       const auto* e = reinterpret_cast<const xcb_property_notify_event_t*>(event);
       if (e->window == root && e->atom == netActiveWindow) {
