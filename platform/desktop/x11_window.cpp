@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -139,9 +140,17 @@ class FramingWatch final : public QAbstractNativeEventFilter {
         }
         tell(reparent->window, Framing::Framed);
         // A manager that announces no frame widths (i3) leaves Qt to read them off the window
-        // tree, where they stand as soon as the frame does.
+        // tree, where they stand once the manager has put the window in its place inside the
+        // frame: i3 4.22 reparents it to the frame's corner and moves it after.
         if (!ManagerSupports(connection_, frameExtents_))
-          tell(reparent->window, Framing::FrameResized);
+          awaitingPlaceInFrame_.insert(reparent->window);
+        break;
+      }
+      case XCB_CONFIGURE_NOTIFY: {
+        // The server's notice or the manager's own: either comes once the window stands.
+        const auto* configure = static_cast<const xcb_configure_notify_event_t*>(message);
+        if (awaitingPlaceInFrame_.erase(configure->window) > 0)
+          tell(configure->window, Framing::FrameResized);
         break;
       }
       case XCB_PROPERTY_NOTIFY: {
@@ -173,6 +182,8 @@ class FramingWatch final : public QAbstractNativeEventFilter {
   xcb_connection_t* connection_ = nullptr;
   xcb_window_t root_ = XCB_WINDOW_NONE;
   xcb_atom_t frameExtents_ = XCB_ATOM_NONE;
+  // Framed by a manager that announces no frame widths, and not yet placed inside the frame.
+  std::set<xcb_window_t> awaitingPlaceInFrame_;
 };
 
 }  // namespace
