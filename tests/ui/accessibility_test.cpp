@@ -368,8 +368,7 @@ TEST_F(WindowsTest, TextsWrittenInAnswerToTheUserAreAnnounced) {
     QString announced;
   };
   const Case cases[] = {
-      {"two digits: the field in focus answers", [this] { retype(Form1->Edit2, "12"); },
-       "#Многовато#"},
+      {"two digits: the field in focus answers", [] { retype(Form1->Edit2, "12"); }, "#Многовато#"},
       {"the key method: the field's new caption", [] { pick("По ключу"); }, "Введите ключ"},
       {"the combined method: both fields, by name, and not their caption again",
        [] { pick("Комби"); }, "Скорость (1-100) @@__@@. Кол-во знаков @@__@@"},
