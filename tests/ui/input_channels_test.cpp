@@ -256,8 +256,19 @@ TEST_F(WindowsTest, AMessageQuotesATextWithANulWhole) {
   }
 }
 
-// What the process holds in memory now, in bytes.
-qint64 ResidentBytes() {
+}  // namespace
+
+// AddressSanitizer's count of the heap's live bytes; null where the program runs without it.
+extern "C" __attribute__((weak)) std::size_t __sanitizer_get_current_allocated_bytes();
+
+namespace {
+
+// What the process holds in memory now, in bytes. Under AddressSanitizer freed memory waits in
+// its quarantine (256 MiB) before it is used again, so the resident size grows with every large
+// allocation whether or not anything is kept; there the heap's live bytes are what a leak grows.
+qint64 HeldBytes() {
+  if (__sanitizer_get_current_allocated_bytes != nullptr)
+    return static_cast<qint64>(__sanitizer_get_current_allocated_bytes());
   std::ifstream statm("/proc/self/statm");
   qint64 size = 0;
   qint64 resident = 0;
@@ -299,15 +310,14 @@ TEST_F(WindowsTest, RepeatedHugePastesLeaveMemoryWhereTheFirstOnesLeftIt) {
     forgetBoxes();
   };
   for (const auto& field : fields) paste(field(), Way::CtrlV);
-  const qint64 warm = ResidentBytes();
+  const qint64 warm = HeldBytes();
   for (int round = 0; round < 2; ++round)
     for (const Way way :
          {Way::CtrlV, Way::ShiftInsert, Way::ContextMenu, Way::Drop, Way::BusSet, Way::BusInsert})
       for (const auto& field : fields) paste(field(), way);
   EXPECT_EQ(Form1->Edit2->text().size(), 32767);
   EXPECT_EQ(Form1->ComboBox1->text().size(), platform::ComboBox::kTypedLimit) << "past the limit";
-  EXPECT_LE(ResidentBytes() - warm, 2 << 20)
-      << "from " << warm / 1024 << " KiB after the first pastes";
+  EXPECT_LE(HeldBytes() - warm, 2 << 20) << "from " << warm / 1024 << " KiB after the first pastes";
 }
 
 }  // namespace
