@@ -52,7 +52,8 @@ inline constexpr std::string_view kMethodByMouse = "По движениям";
 inline constexpr std::string_view kMethodCombined = "Комби";
 inline constexpr std::string_view kMethodByKey = "По ключу";
 
-// In the order the method box shows them (it sorts its items).
+// The rows' order means nothing: the method box sorts its items, and everything else finds a
+// row by its text. They stand in the order the box shows them, to be read more easily.
 //
 // Two quirks of the original stand in the table as they were: the combined method's report
 // gives the speed field's text although its ticks force their own speed, and the refresh

@@ -82,7 +82,6 @@ bool ClosesEveryWindow(const std::string& manager) {
   return manager == "xfwm4" || manager == "openbox";
 }
 
-// Whether a manager runs that lists _NET_WM_STATE_ABOVE among what it supports.
 // Whether the running manager lists the atom in _NET_SUPPORTED.
 bool ManagerSupports(xcb_connection_t* connection, xcb_atom_t wanted) {
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
@@ -96,6 +95,7 @@ bool ManagerSupports(xcb_connection_t* connection, xcb_atom_t wanted) {
   return false;
 }
 
+// Whether a manager runs that does not list _NET_WM_STATE_ABOVE among what it supports.
 bool ManagerLacksKeepAbove(xcb_connection_t* connection) {
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
   if (Property(connection, root, Atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW)

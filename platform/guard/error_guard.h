@@ -1,8 +1,8 @@
 #pragma once
 // ErrorGuard runs every event handler of the program: button presses, field changes, timer
-// events and mouse moves (windows connect them through Wiring, platform/wiring.h). An exception
-// escaping a handler is caught here and shown in the modal error box; it never crosses Qt's event
-// loop. It does not log or retry anything.
+// events and mouse moves (windows connect them through Wiring, platform/widgets/wiring.h). An
+// exception escaping a handler is caught here and shown in the modal error box; it never crosses
+// Qt's event loop. It does not log or retry anything.
 
 #include <QObject>
 #include <QString>

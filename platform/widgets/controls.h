@@ -1,7 +1,7 @@
 #pragma once
 // The controls of the program's windows, each a styled standard Qt widget with the few
 // behaviours the windows rely on and Qt does not give as it stands (the combo box has its
-// own file, platform/combo_box.h):
+// own file, platform/widgets/combo_box.h):
 // - writing the text a control already holds does nothing (no repaint, no change signal);
 // - an enabled control keeps pointer moves to itself; a disabled label, frame or speed
 //   button lets them through to its form, as the bare client area does;

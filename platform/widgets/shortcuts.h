@@ -5,7 +5,7 @@
 // the presses that reach their window, as typed keys do: after a screen reader's key listener
 // has let them through, so the reader keeps its own keys, and in the order they were pressed.
 // They are not QShortcuts, which act before the listener hears of the key. Windows reach these
-// through Wiring (platform/wiring.h).
+// through Wiring (platform/widgets/wiring.h).
 
 #include <QAbstractButton>
 #include <QKeySequence>
