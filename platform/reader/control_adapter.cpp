@@ -114,7 +114,7 @@ class AccessibleControl : public QAccessibleInterface,
     }
     // Qt 6.11 (seen on 6.11.2, not on 6.4 or 6.8) names a window by its native window's title,
     // so a window not yet shown has no name; without this a reader meets a hidden window
-    // unnamed (WindowsTest.EveryWindowAndControlHasARoleAndAName fails).
+    // unnamed (AccessibilityTest.EveryWindowAndControlHasARoleAndAName fails).
     if (t == QAccessible::Name && widget_->isWindow() && widget_->windowHandle() == nullptr) {
       const QString named = qt_->text(t);
       return named.isEmpty() ? widget_->windowTitle() : named;
@@ -307,7 +307,7 @@ class AccessibleControl : public QAccessibleInterface,
     // Qt's line edit reports an empty run at every offset (start and end both the offset asked
     // for). Orca joins the runs into one that ends a character before the text does, and reads
     // "50" as "5". The whole text is one run without attributes, as it is for a label.
-    // Qt 6.4 and 6.8: WindowsTest.AFieldsTextIsOneRunAndALabelsCharactersHavePlaces fails
+    // Qt 6.4 and 6.8: AccessibilityTest.AFieldsTextIsOneRunAndALabelsCharactersHavePlaces fails
     // without it.
     *startOffset = 0;
     *endOffset = characterCount();

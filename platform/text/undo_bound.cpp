@@ -138,7 +138,7 @@ void PasteFromMenuBeyondUndo(QLineEdit* field, QMenu* menu) {
   for (QAction* action : menu->actions()) {
     // The menu's Paste is the action Qt connects to the field's paste(): by the member function
     // on Qt 6.8 and 6.11, by the slot's name on 6.4 (without that form
-    // WindowsTest.RepeatedHugePastesLeaveMemoryWhereTheFirstOnesLeftIt fails there).
+    // TextInputTest.RepeatedHugePastesLeaveMemoryWhereTheFirstOnesLeftIt fails there).
     const bool pastes =
         QObject::disconnect(action, &QAction::triggered, field, &QLineEdit::paste) ||
         QObject::disconnect(action, SIGNAL(triggered()), field, SLOT(paste()));

@@ -3,7 +3,7 @@
 // every character each edit put in or took out, about 20 bytes apiece, for as long as it lives,
 // and nothing in this program clears a field the user edits: each paste of a long text over a
 // long text would stay in memory for good. It does not change what Undo does within the bound.
-// Qt 6.4 and 6.8: WindowsTest.RepeatedHugePastesLeaveMemoryWhereTheFirstOnesLeftIt fails
+// Qt 6.4 and 6.8: TextInputTest.RepeatedHugePastesLeaveMemoryWhereTheFirstOnesLeftIt fails
 // without it.
 
 #include <QLineEdit>

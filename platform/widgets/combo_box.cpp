@@ -100,7 +100,7 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, QRect geometry, const Q
   // With a placeholder set the items go in with none chosen (an editable box never shows it);
   // the window chooses the one it starts with. Qt 6.8 and 6.11 build the drop-down list at every
   // choice, so a first item chosen and undone would build each box's list at start-up (seen on
-  // 6.8.2: WindowsTest.BoxesStartWithTheirDesignedTextAndNoListBuilt fails without it).
+  // 6.8.2: StartTest.BoxesStartWithTheirDesignedTextAndNoListBuilt fails without it).
   setPlaceholderText(QStringLiteral(" "));
   addItems(list);
 
@@ -141,7 +141,7 @@ void ComboBox::startWith(const QString& item) {
   const int row = findText(item);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   // Qt 6.8 and 6.11 build the drop-down list at every choice, 6.4 only as it first opens (seen on
-  // 6.8.2: WindowsTest.BoxesStartWithTheirDesignedTextAndNoListBuilt fails without this). The
+  // 6.8.2: StartTest.BoxesStartWithTheirDesignedTextAndNoListBuilt fails without this). The
   // list costs the start-up 650 KiB of peak memory, so the choice waits for the first thing that
   // reads it or changes the text; a reader that has already asked has had the list made.
   if (findChild<QAbstractItemView*>() == nullptr) {

@@ -16,6 +16,8 @@
 
 namespace {
 
+using AccessibilityTest = WindowsTest;
+
 QAccessibleInterface* Accessible(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
 }
@@ -58,7 +60,7 @@ QString Announced(QWidget* window) {
   return {};
 }
 
-TEST_F(WindowsTest, EveryWindowAndControlHasARoleAndAName) {
+TEST_F(AccessibilityTest, EveryWindowAndControlHasARoleAndAName) {
   struct Case {
     QWidget* control;
     QAccessible::Role role;
@@ -110,7 +112,7 @@ TEST_F(WindowsTest, EveryWindowAndControlHasARoleAndAName) {
   }
 }
 
-TEST_F(WindowsTest, LabelsAndButtonsOfferWhatTheyShowAsText) {
+TEST_F(AccessibilityTest, LabelsAndButtonsOfferWhatTheyShowAsText) {
   advance(kSecondMs + kTickMs);  // just past the first second
   ASSERT_EQ(state.ElapsedSeconds, 1);
   EXPECT_EQ(TextOf(Accessible(Form1->Label8)), "1") << "the counter's seconds";
@@ -132,7 +134,7 @@ TEST_F(WindowsTest, LabelsAndButtonsOfferWhatTheyShowAsText) {
 
 // Qt 6.4's line edit reports an empty attribute run at every offset, which Orca reads as a
 // value one character short; a label's characters have places, for flat review.
-TEST_F(WindowsTest, AFieldsTextIsOneRunAndALabelsCharactersHavePlaces) {
+TEST_F(AccessibilityTest, AFieldsTextIsOneRunAndALabelsCharactersHavePlaces) {
   for (QWidget* field :
        std::initializer_list<QWidget*>{Form1->Edit1, Form1->ComboBox1->lineEdit()}) {
     SCOPED_TRACE(field->objectName().toStdString());
@@ -156,7 +158,7 @@ TEST_F(WindowsTest, AFieldsTextIsOneRunAndALabelsCharactersHavePlaces) {
   EXPECT_EQ(counter->offsetAtPoint(place.center()), 0);
 }
 
-TEST_F(WindowsTest, TheSettingsPanelShowsOnlyWhileTheWindowIsOpenToIt) {
+TEST_F(AccessibilityTest, TheSettingsPanelShowsOnlyWhileTheWindowIsOpenToIt) {
   const auto showing = [](QWidget* control) { return !Accessible(control)->state().invisible; };
   for (QWidget* control : std::initializer_list<QWidget*>{Form1->Edit2, Form1->ComboBox1,
                                                           Form1->Label3, Form1->Bevel2}) {
@@ -177,7 +179,7 @@ TEST_F(WindowsTest, TheSettingsPanelShowsOnlyWhileTheWindowIsOpenToIt) {
   EXPECT_FALSE(showing(Form1->Edit2)) << "out of view again once it is shut";
 }
 
-TEST_F(WindowsTest, APressThroughTheBusReturnsBeforeTheReportQuestionOpens) {
+TEST_F(AccessibilityTest, APressThroughTheBusReturnsBeforeTheReportQuestionOpens) {
   QAccessibleActionInterface* press = Accessible(Form1->SpeedButton2)->actionInterface();
   ASSERT_NE(press, nullptr);
   ASSERT_TRUE(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -196,7 +198,7 @@ TEST_F(WindowsTest, APressThroughTheBusReturnsBeforeTheReportQuestionOpens) {
   EXPECT_TRUE(Form4->isVisible()) << "the report follows the question, as after a click";
 }
 
-TEST_F(WindowsTest, DigitsSetThroughTheBusCountAsTyped) {
+TEST_F(AccessibilityTest, DigitsSetThroughTheBusCountAsTyped) {
   // Every way a reader sets a field's text: the whole value, or an edit of the text.
   const std::function<void(QAccessibleInterface*)> ways[] = {
       [](QAccessibleInterface* field) { field->setText(QAccessible::Value, "3"); },
@@ -217,7 +219,7 @@ TEST_F(WindowsTest, DigitsSetThroughTheBusCountAsTyped) {
   }
 }
 
-TEST_F(WindowsTest, AMethodSelectedThroughTheListIsChosenAsByTheMouse) {
+TEST_F(AccessibilityTest, AMethodSelectedThroughTheListIsChosenAsByTheMouse) {
   // As the platform tells when a screen reader comes; the list follows a reader only then.
   QAccessible::setActive(true);
   QAccessibleInterface* box = Accessible(Form1->ComboBox1);
@@ -242,7 +244,7 @@ TEST_F(WindowsTest, AMethodSelectedThroughTheListIsChosenAsByTheMouse) {
 
 // The settings panel is shut at start, yet the keyboard works in it: the control with the focus
 // is showing to a reader, or the reader says nothing of what the keys do there.
-TEST_F(WindowsTest, TheControlWithTheFocusShowsThoughThePanelIsShut) {
+TEST_F(AccessibilityTest, TheControlWithTheFocusShowsThoughThePanelIsShut) {
   const ReaderListening reader;
   const auto showing = [](QWidget* control) { return !Accessible(control)->state().invisible; };
   ASSERT_TRUE(support::Activate(Form1));
@@ -256,7 +258,7 @@ TEST_F(WindowsTest, TheControlWithTheFocusShowsThoughThePanelIsShut) {
   EXPECT_TRUE(showing(Form1->Edit2));
 }
 
-TEST_F(WindowsTest, OptionsTellsWhetherThePanelIsOpenAndTheSlideEndIsAnnounced) {
+TEST_F(AccessibilityTest, OptionsTellsWhetherThePanelIsOpenAndTheSlideEndIsAnnounced) {
   const ReaderListening reader;
   QAccessibleInterface* options = Accessible(Form1->SpeedButton7);
   EXPECT_TRUE(options->state().expandable);
@@ -278,7 +280,7 @@ TEST_F(WindowsTest, OptionsTellsWhetherThePanelIsOpenAndTheSlideEndIsAnnounced) 
   EXPECT_EQ(Announced(Form1), "Настройки закрыты");
 }
 
-TEST_F(WindowsTest, SuperRndAnnouncesItsDrawAndLeavesAFailureToItsWarning) {
+TEST_F(AccessibilityTest, SuperRndAnnouncesItsDrawAndLeavesAFailureToItsWarning) {
   const ReaderListening reader;
   click(Form1->SpeedButton8);
   ASSERT_EQ(Form1->Edit5->text(), "~$#$#$#$~");
@@ -291,7 +293,7 @@ TEST_F(WindowsTest, SuperRndAnnouncesItsDrawAndLeavesAFailureToItsWarning) {
   EXPECT_EQ(Announced(Form1), "Super RND " + Form1->Edit5->text());
 }
 
-TEST_F(WindowsTest, ASlotNumberTypedIsAnnouncedOnceTheTypingPauses) {
+TEST_F(AccessibilityTest, ASlotNumberTypedIsAnnouncedOnceTheTypingPauses) {
   const ReaderListening reader;
   startThreeDigits();
   advance(1000);
@@ -318,7 +320,7 @@ TEST_F(WindowsTest, ASlotNumberTypedIsAnnouncedOnceTheTypingPauses) {
 // What a reader reads of a window's controls, hidden and shown: each control in sight is showing
 // and visible once its window shows (a reader meets the controls only then), none is while the
 // window is hidden, and only the button Enter presses says it is the default.
-TEST_F(WindowsTest, EachWindowsControlsShowAsItDoesAndOnlyOKIsTheDefault) {
+TEST_F(AccessibilityTest, EachWindowsControlsShowAsItDoesAndOnlyOKIsTheDefault) {
   const ReaderListening reader;
   struct Case {
     platform::Form* window;
@@ -360,7 +362,7 @@ TEST_F(WindowsTest, EachWindowsControlsShowAsItDoesAndOnlyOKIsTheDefault) {
 
 // What the program writes into a field or a caption in answer to the user is announced once,
 // as Orca speaks no text a program writes; what changes by itself with every tick is not.
-TEST_F(WindowsTest, TextsWrittenInAnswerToTheUserAreAnnounced) {
+TEST_F(AccessibilityTest, TextsWrittenInAnswerToTheUserAreAnnounced) {
   const ReaderListening reader;
   struct Case {
     const char* what;
@@ -397,7 +399,7 @@ TEST_F(WindowsTest, TextsWrittenInAnswerToTheUserAreAnnounced) {
 
 // Nothing in the report or About takes the focus; a text holds it, so that a reader finds the
 // window and reads it, and Esc and Enter still close it.
-TEST_F(WindowsTest, TheReportAndAboutHoldTheFocusInTheirText) {
+TEST_F(AccessibilityTest, TheReportAndAboutHoldTheFocusInTheirText) {
   struct Case {
     platform::Form* window;
     QWidget* holder;

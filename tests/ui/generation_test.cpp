@@ -5,6 +5,8 @@
 
 namespace {
 
+using GenerationTest = WindowsTest;
+
 // Answers the next modal box by letting `ms` of timer events pass under it, as a user reading
 // it would, then pressing OK.
 support::ModalAnswer CloseBoxAfter(qint64 ms) {
@@ -14,7 +16,7 @@ support::ModalAnswer CloseBoxAfter(qint64 ms) {
   });
 }
 
-TEST_F(WindowsTest, RoadOfOneNumberShowsTheFixedSequence) {
+TEST_F(GenerationTest, RoadOfOneNumberShowsTheFixedSequence) {
   startThreeDigits();
   EXPECT_FALSE(Form1->SpeedButton3->isEnabled());
   std::vector<QString> shown;
@@ -36,7 +38,7 @@ TEST_F(WindowsTest, RoadOfOneNumberShowsTheFixedSequence) {
   EXPECT_EQ(state.LatestSlot, 6) << "Stop halts sampling";
 }
 
-TEST_F(WindowsTest, MethodChangeSetsTheFields) {
+TEST_F(GenerationTest, MethodChangeSetsTheFields) {
   struct Case {
     const char* what;
     std::vector<QString> picks;
@@ -118,7 +120,7 @@ TEST_F(WindowsTest, MethodChangeSetsTheFields) {
   EXPECT_TRUE(newBoxes().isEmpty());
 }
 
-TEST_F(WindowsTest, TimeFollowerStopsWhenTheMouseMethodIsChosen) {
+TEST_F(GenerationTest, TimeFollowerStopsWhenTheMouseMethodIsChosen) {
   pick("По времени");
   click(Form1->SpeedButton6);
   ASSERT_TRUE(Form1->Timer3->isEnabled());
@@ -130,7 +132,7 @@ TEST_F(WindowsTest, TimeFollowerStopsWhenTheMouseMethodIsChosen) {
   EXPECT_FALSE(Form1->Timer3->isEnabled());
 }
 
-TEST_F(WindowsTest, PromptLeftInTheSpeedFieldFailsGenerateAndChangesNothing) {
+TEST_F(GenerationTest, PromptLeftInTheSpeedFieldFailsGenerateAndChangesNothing) {
   pick("Комби");
   pick("По установке");
   retype(Form1->Edit2, "3");
@@ -146,7 +148,7 @@ TEST_F(WindowsTest, PromptLeftInTheSpeedFieldFailsGenerateAndChangesNothing) {
   EXPECT_EQ(state.LatestSlot, 0);
 }
 
-TEST_F(WindowsTest, NonNumericKeyCostsOneBoxAndChangesNothing) {
+TEST_F(GenerationTest, NonNumericKeyCostsOneBoxAndChangesNothing) {
   pick("По ключу");
   type(Form1->Edit2, "500");
   click(Form1->SpeedButton6);
@@ -166,7 +168,7 @@ TEST_F(WindowsTest, NonNumericKeyCostsOneBoxAndChangesNothing) {
   EXPECT_TRUE(Form1->Timer1->isEnabled());
 }
 
-TEST_F(WindowsTest, EachRunOfGenerateWithAJunkKeyShowsItsOneBox) {
+TEST_F(GenerationTest, EachRunOfGenerateWithAJunkKeyShowsItsOneBox) {
   pick("По ключу");
   support::AcceptErrorBox([] { type(Form1->Edit2, "k"); });  // the field's own check
   for (int run = 1; run <= 2; ++run) {
@@ -180,14 +182,14 @@ TEST_F(WindowsTest, EachRunOfGenerateWithAJunkKeyShowsItsOneBox) {
   }
 }
 
-TEST_F(WindowsTest, TooManyDigitsIsMarkedInTheFieldWithoutABox) {
+TEST_F(GenerationTest, TooManyDigitsIsMarkedInTheFieldWithoutABox) {
   type(Form1->Edit2, "10");
   EXPECT_EQ(Form1->Edit2->text(), "#Многовато#");
   EXPECT_EQ(state.DigitCount, 10);
   EXPECT_TRUE(newBoxes().isEmpty());
 }
 
-TEST_F(WindowsTest, CounterShowsTheLatestSlotAfterTheHistoryWraps) {
+TEST_F(GenerationTest, CounterShowsTheLatestSlotAfterTheHistoryWraps) {
   retype(Form1->Edit1, "100");
   startThreeDigits();
   std::int32_t previous = 0;

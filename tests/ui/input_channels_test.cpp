@@ -23,6 +23,8 @@
 
 namespace {
 
+using TextInputTest = WindowsTest;
+
 QAccessibleInterface* Accessible(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
 }
@@ -146,7 +148,7 @@ QString Expected(Takes takes, Way way, const QString& before, const QString& tex
   return whole.size() > text.size() ? before : text.left(platform::ComboBox::kTypedLimit);
 }
 
-TEST_F(WindowsTest, BadInputThroughEveryChannelIntoEveryFieldIsTakenAsTypingTakesIt) {
+TEST_F(TextInputTest, BadInputThroughEveryChannelIntoEveryFieldIsTakenAsTypingTakesIt) {
   const Field fields[] = {
       {"main Edit1 (speed)", [] { return Form1->Edit1; }, Takes::Everything},
       {"main Edit2 (digits)", [] { return Form1->Edit2; }, Takes::Everything, true},
@@ -189,7 +191,7 @@ TEST_F(WindowsTest, BadInputThroughEveryChannelIntoEveryFieldIsTakenAsTypingTake
   }
 }
 
-TEST_F(WindowsTest, OverTheSelectedMethodAPasteOrAReaderKeepsFiveCharacters) {
+TEST_F(TextInputTest, OverTheSelectedMethodAPasteOrAReaderKeepsFiveCharacters) {
   struct Case {
     Way way;
     const char* text;
@@ -212,7 +214,7 @@ TEST_F(WindowsTest, OverTheSelectedMethodAPasteOrAReaderKeepsFiveCharacters) {
   }
 }
 
-TEST_F(WindowsTest, AHugeTextKeepsTheFieldsLengthAndBringsOneWholeMessage) {
+TEST_F(TextInputTest, AHugeTextKeepsTheFieldsLengthAndBringsOneWholeMessage) {
   const QString digits(100000, u'1');
   const QString kept(32767, u'1');
   for (const Way way : {Way::CtrlV, Way::BusSet}) {
@@ -230,7 +232,7 @@ TEST_F(WindowsTest, AHugeTextKeepsTheFieldsLengthAndBringsOneWholeMessage) {
 }
 
 // The message quotes the field's whole text, a NUL in it as its symbol (the field keeps the NUL).
-TEST_F(WindowsTest, AMessageQuotesATextWithANulWhole) {
+TEST_F(TextInputTest, AMessageQuotesATextWithANulWhole) {
   Form3->show();
   const QString nul(QChar(0));
   struct Case {
@@ -294,7 +296,7 @@ QString HugeText(int n) {
 // Each paste of a new megabyte costs a moment's memory: the text, the field's edit, the error
 // message and its box. Once every field has taken one, more of them by every road keep memory
 // where it was.
-TEST_F(WindowsTest, RepeatedHugePastesLeaveMemoryWhereTheFirstOnesLeftIt) {
+TEST_F(TextInputTest, RepeatedHugePastesLeaveMemoryWhereTheFirstOnesLeftIt) {
   Form3->show();
   advance(100);
   const std::function<QLineEdit*()> fields[] = {

@@ -5,6 +5,8 @@
 
 namespace {
 
+using PopupTest = WindowsTest;
+
 // Every place and size the pop-up's window has while it is up, as the window system has them:
 // a compositor may draw any of them.
 struct ShownGeometries {
@@ -26,7 +28,7 @@ struct ShownGeometries {
   std::vector<QMetaObject::Connection> connections;
 };
 
-TEST_F(WindowsTest, GenerateWithoutDigitsShowsThePromptBesideTheMainWindow) {
+TEST_F(PopupTest, GenerateWithoutDigitsShowsThePromptBesideTheMainWindow) {
   click(Form1->SpeedButton6);
   ASSERT_TRUE(Form2->isVisible());
   EXPECT_EQ(Form2->Label1->text(), "Знаков сколько?");
@@ -37,7 +39,7 @@ TEST_F(WindowsTest, GenerateWithoutDigitsShowsThePromptBesideTheMainWindow) {
   EXPECT_EQ(state.LatestSlot, 0) << "a bound of 1 accepts nothing";
 }
 
-TEST_F(WindowsTest, SecondPromptDoesNotRestartTheCountdown) {
+TEST_F(PopupTest, SecondPromptDoesNotRestartTheCountdown) {
   constexpr qint64 kBetweenPrompts = 1000;
   click(Form1->SpeedButton6);
   advance(kBetweenPrompts);
@@ -51,7 +53,7 @@ TEST_F(WindowsTest, SecondPromptDoesNotRestartTheCountdown) {
   EXPECT_FALSE(Form2->Timer1->isEnabled());
 }
 
-TEST_F(WindowsTest, PromptAfterTheSuperRndWarningKeepsItsWidthUntilHidden) {
+TEST_F(PopupTest, PromptAfterTheSuperRndWarningKeepsItsWidthUntilHidden) {
   click(Form1->SpeedButton8);
   ASSERT_TRUE(Form2->isVisible());
   constexpr qint64 kWarningFor = 500;  // before the prompt replaces it
@@ -72,7 +74,7 @@ namespace {
 // Each request shows the pop-up straight at its place and width, or moves it there at once when
 // it is up already: no step between reaches the window system. The Super RND warning is the one
 // of three steps (shown where it stood, widened, moved).
-TEST_F(WindowsTest, EachRequestReachesTheWindowSystemInOneStep) {
+TEST_F(PopupTest, EachRequestReachesTheWindowSystemInOneStep) {
   struct Step {
     const char* what;
     QAbstractButton* button;

@@ -4,6 +4,8 @@
 
 namespace {
 
+using ReportWindowTest = WindowsTest;
+
 const QString kTitle = "            ~ОТЧЕТ~       \n";
 
 // Accepts the report question with whatever it proposes and returns what it showed.
@@ -19,7 +21,7 @@ support::ModalSeen AcceptDefault(const std::function<void()>& opening) {
   return seen;
 }
 
-TEST_F(WindowsTest, ReportBeforeAnyAcceptanceDefaultsToSlotZero) {
+TEST_F(ReportWindowTest, ReportBeforeAnyAcceptanceDefaultsToSlotZero) {
   const support::ModalSeen seen = AcceptDefault([] { click(Form1->SpeedButton2); });
   EXPECT_EQ(seen.caption, "Вопрос на засыпку");
   EXPECT_EQ(seen.text, "0") << "the default answer";
@@ -32,7 +34,7 @@ TEST_F(WindowsTest, ReportBeforeAnyAcceptanceDefaultsToSlotZero) {
   EXPECT_FALSE(Form4->isVisible());
 }
 
-TEST_F(WindowsTest, ReportTextFollowsTheSlotAndTheCurrentMethod) {
+TEST_F(ReportWindowTest, ReportTextFollowsTheSlotAndTheCurrentMethod) {
   struct Case {
     const char* what;
     QString method;  // chosen after the numbers were drawn; empty keeps the setting method
@@ -75,7 +77,7 @@ TEST_F(WindowsTest, ReportTextFollowsTheSlotAndTheCurrentMethod) {
   }
 }
 
-TEST_F(WindowsTest, NonNumericAnswerCostsOneBoxAndLeavesTheReportWindow) {
+TEST_F(ReportWindowTest, NonNumericAnswerCostsOneBoxAndLeavesTheReportWindow) {
   startThreeDigits();
   advance(3 * kTickMs);
   const support::ModalAnswer answer = support::AnswerModal([](QWidget* modal) {

@@ -5,11 +5,13 @@
 
 namespace {
 
+using ShortTimersTest = WindowsTest;
+
 qint64 now() {
   return support::TestApp().timers().now();
 }
 
-TEST_F(WindowsTest, TheFollowerTakesEachSecondAtOnceBeforeTheNextSamplingTick) {
+TEST_F(ShortTimersTest, TheFollowerTakesEachSecondAtOnceBeforeTheNextSamplingTick) {
   const qint64 created = now();  // the seconds clock counts from here
   pick("По времени");
   // Sampling then runs just after each second: at kSecondMs + 4 ms, and so on.
@@ -24,7 +26,7 @@ TEST_F(WindowsTest, TheFollowerTakesEachSecondAtOnceBeforeTheNextSamplingTick) {
   EXPECT_EQ(state.DrawBound, 2);
 }
 
-TEST_F(WindowsTest, TheRefreshStopsTheTimeFollowerBeforeItsNextRun) {
+TEST_F(ShortTimersTest, TheRefreshStopsTheTimeFollowerBeforeItsNextRun) {
   pick("По времени");
   click(Form1->SpeedButton6);
   pick("По движениям");
@@ -36,7 +38,7 @@ TEST_F(WindowsTest, TheRefreshStopsTheTimeFollowerBeforeItsNextRun) {
   EXPECT_EQ(state.DrawBound, 12345) << "stopped by the refresh before its own turn";
 }
 
-TEST_F(WindowsTest, TheFollowingViewerTakesANewSlotOnTheTickThatAcceptedIt) {
+TEST_F(ShortTimersTest, TheFollowingViewerTakesANewSlotOnTheTickThatAcceptedIt) {
   click(Form3->Button3);
   startThreeDigits();
   advance(0);

@@ -11,7 +11,7 @@
 
 namespace {
 
-class Shortcuts : public WindowsTest {
+class ShortcutsTest : public WindowsTest {
  protected:
   // Presses the keys in `focus` (or in its window when it takes no focus) with its window
   // active, as the keyboard delivers them.
@@ -24,7 +24,7 @@ class Shortcuts : public WindowsTest {
   }
 };
 
-TEST_F(Shortcuts, EachClicksItsButton) {
+TEST_F(ShortcutsTest, EachClicksItsButton) {
   struct Row {
     const char* what;
     QKeyCombination keys;
@@ -95,7 +95,7 @@ TEST_F(Shortcuts, EachClicksItsButton) {
   }
 }
 
-TEST_F(Shortcuts, EachButtonTellsItsKeysToAScreenReader) {
+TEST_F(ShortcutsTest, EachButtonTellsItsKeysToAScreenReader) {
   struct Row {
     QWidget* button;
     const char* description;
@@ -125,7 +125,7 @@ TEST_F(Shortcuts, EachButtonTellsItsKeysToAScreenReader) {
   }
 }
 
-TEST_F(Shortcuts, DisabledButtonsTakeNoKeys) {
+TEST_F(ShortcutsTest, DisabledButtonsTakeNoKeys) {
   // Хронология is disabled until the first number; Next and Back while the viewer follows.
   QSignalSpy history(Form1->SpeedButton3, &QAbstractButton::clicked);
   press(Form1->Edit1, Qt::CTRL | Qt::Key_H);
@@ -142,7 +142,7 @@ TEST_F(Shortcuts, DisabledButtonsTakeNoKeys) {
   Form3->hide();
 }
 
-TEST_F(Shortcuts, EscHidesTheViewerAndTheTasksWindowAsTheirCloseDoes) {
+TEST_F(ShortcutsTest, EscHidesTheViewerAndTheTasksWindowAsTheirCloseDoes) {
   for (platform::Form* window :
        {static_cast<platform::Form*>(Form3), static_cast<platform::Form*>(Form6)}) {
     press(window, Qt::Key_Escape);
@@ -151,7 +151,7 @@ TEST_F(Shortcuts, EscHidesTheViewerAndTheTasksWindowAsTheirCloseDoes) {
   }
 }
 
-TEST_F(Shortcuts, AKeyRunsItsHandlerThroughTheErrorRule) {
+TEST_F(ShortcutsTest, AKeyRunsItsHandlerThroughTheErrorRule) {
   Form3->show();
   // The field's own check shows its box first.
   ASSERT_TRUE(support::AcceptErrorBox([] { Form3->Edit1->setText("abc"); }).shown);
@@ -162,7 +162,7 @@ TEST_F(Shortcuts, AKeyRunsItsHandlerThroughTheErrorRule) {
   Form3->hide();
 }
 
-TEST_F(Shortcuts, CtrlCCopiesTheShownNumberUnlessASelectionIsInView) {
+TEST_F(ShortcutsTest, CtrlCCopiesTheShownNumberUnlessASelectionIsInView) {
   Form1->SetDisplay("549");
   QClipboard* clipboard = QGuiApplication::clipboard();
 
@@ -192,7 +192,7 @@ TEST_F(Shortcuts, CtrlCCopiesTheShownNumberUnlessASelectionIsInView) {
   EXPECT_EQ(clipboard->text(), QStringLiteral("549"));
 }
 
-TEST_F(Shortcuts, TheDisplaysMenuCopiesTheShownNumber) {
+TEST_F(ShortcutsTest, TheDisplaysMenuCopiesTheShownNumber) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->setText("before");
   Form1->SetDisplay("986");

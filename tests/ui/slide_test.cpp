@@ -5,6 +5,9 @@
 
 namespace {
 
+using SlideTest = WindowsTest;
+using MainWindowTest = WindowsTest;
+
 constexpr qint64 kBeatMs = WindowsTest::kBeatMs;
 constexpr int kClosed = TForm1::kClosedWidth;
 constexpr int kOpen = TForm1::kOpenWidth;
@@ -37,7 +40,7 @@ void expectSlide(const std::vector<int>& widths, int from, int to) {
   }
 }
 
-TEST_F(WindowsTest, OptionsSlidesThePanelOpenAndShutTwoPixelsPerBeat) {
+TEST_F(SlideTest, OptionsSlidesThePanelOpenAndShutTwoPixelsPerBeat) {
   click(Form1->SpeedButton7);
   expectSlide(widthsOver(kSlideEvents + 8), kClosed, kOpen);
   EXPECT_EQ(state.OptionsOpen, 1);
@@ -49,7 +52,7 @@ TEST_F(WindowsTest, OptionsSlidesThePanelOpenAndShutTwoPixelsPerBeat) {
   EXPECT_FALSE(Form1->vt->isEnabled());
 }
 
-TEST_F(WindowsTest, TheSlideTakesAboutASecondAndAThirdWhateverElseHappens) {
+TEST_F(SlideTest, TheSlideTakesAboutASecondAndAThirdWhateverElseHappens) {
   click(Form1->SpeedButton7);
   const qint64 start = support::TestApp().timers().now();
   // The pointer wanders over the bare client area meanwhile, each move an event with a
@@ -66,7 +69,7 @@ TEST_F(WindowsTest, TheSlideTakesAboutASecondAndAThirdWhateverElseHappens) {
   EXPECT_LE(took, (kSlideEvents + 1) * kBeatMs + kBeatMs);
 }
 
-TEST_F(WindowsTest, APressDuringASlideDoesNotReverseIt) {
+TEST_F(SlideTest, APressDuringASlideDoesNotReverseIt) {
   for (const auto& [from, to] : {std::pair{kClosed, kOpen}, std::pair{kOpen, kClosed}}) {
     SCOPED_TRACE(to);
     click(Form1->SpeedButton7);
@@ -83,7 +86,7 @@ TEST_F(WindowsTest, APressDuringASlideDoesNotReverseIt) {
   }
 }
 
-TEST_F(WindowsTest, ButtonsShowAndPlaceTheirWindows) {
+TEST_F(MainWindowTest, ButtonsShowAndPlaceTheirWindows) {
   startThreeDigits();
   advance(kTickMs);
   ASSERT_TRUE(Form1->SpeedButton3->isEnabled());

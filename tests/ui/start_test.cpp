@@ -12,7 +12,9 @@
 
 namespace {
 
-TEST_F(WindowsTest, StartsNarrowWithTheSpeedFieldFocusedAndSelected) {
+using StartTest = WindowsTest;
+
+TEST_F(StartTest, StartsNarrowWithTheSpeedFieldFocusedAndSelected) {
   EXPECT_EQ(Form1->outerWidth(), TForm1::kClosedWidth);
   EXPECT_EQ(Form1->focusWidget(), Form1->Edit1);
   EXPECT_EQ(Form1->Edit1->selectedText(), "50");
@@ -25,7 +27,7 @@ TEST_F(WindowsTest, StartsNarrowWithTheSpeedFieldFocusedAndSelected) {
 
 // A drop-down list is built when it first opens, not at start-up: the method box shows its
 // start item, and the tasks window's lists have no item chosen.
-TEST_F(WindowsTest, BoxesStartWithTheirDesignedTextAndNoListBuilt) {
+TEST_F(StartTest, BoxesStartWithTheirDesignedTextAndNoListBuilt) {
   EXPECT_EQ(Form1->ComboBox1->text(), QStringLiteral("По установке"));
   EXPECT_EQ(Form1->ComboBox1->findChild<QAbstractItemView*>(), nullptr);
   for (platform::ComboBox* list :
@@ -37,7 +39,7 @@ TEST_F(WindowsTest, BoxesStartWithTheirDesignedTextAndNoListBuilt) {
   }
 }
 
-TEST_F(WindowsTest, CountersAndViewerFilledByTheFirstRefresh) {
+TEST_F(StartTest, CountersAndViewerFilledByTheFirstRefresh) {
   EXPECT_EQ(Form1->Label8->text(), "Label8");
   EXPECT_EQ(Form1->Label9->text(), "Label8");
   advance(0);  // the loop's first pass, before any time goes by
@@ -52,7 +54,7 @@ TEST_F(WindowsTest, CountersAndViewerFilledByTheFirstRefresh) {
   EXPECT_EQ(Form1->Label8->text(), "2");
 }
 
-TEST_F(WindowsTest, TabWalksEachWindowInItsFocusOrder) {
+TEST_F(StartTest, TabWalksEachWindowInItsFocusOrder) {
   struct Case {
     platform::Form* form;
     std::vector<QWidget*> order;
@@ -89,7 +91,7 @@ void moveOver(QWidget* widget, QPoint at) {
   QApplication::sendEvent(widget, &move);
 }
 
-TEST_F(WindowsTest, MouseProductCountsOnlyTheBareAreaAndDisabledControls) {
+TEST_F(StartTest, MouseProductCountsOnlyTheBareAreaAndDisabledControls) {
   struct Case {
     const char* what;
     QWidget* widget;
@@ -117,7 +119,7 @@ TEST_F(WindowsTest, MouseProductCountsOnlyTheBareAreaAndDisabledControls) {
 // The watch over the cursor's blink sets the application's flash time, and each change of it
 // reaches every field at once, a field half destroyed too (Qt 6.8 crashed at exit there). The
 // speed field has the focus out of sight at start, so its cursor stands still until the end.
-TEST_F(WindowsTest, TheWindowsGoWithoutChangingTheApplicationsSettings) {
+TEST_F(StartTest, TheWindowsGoWithoutChangingTheApplicationsSettings) {
   QStyleHints* hints = QGuiApplication::styleHints();
   windows.reset();
   const int flashTime = hints->cursorFlashTime();

@@ -4,9 +4,11 @@
 
 namespace {
 
+using SuperRndButtonTest = WindowsTest;
+
 const QString kWarning = "Сгенерированных чисел должно быть в 3 раза больше времени!";
 
-TEST_F(WindowsTest, SuperRndAtStartWarnsAcrossTheScreen) {
+TEST_F(SuperRndButtonTest, SuperRndAtStartWarnsAcrossTheScreen) {
   click(Form1->SpeedButton8);
   EXPECT_EQ(Form1->Edit5->text(), "~$#$#$#$~");
   ASSERT_TRUE(Form2->isVisible());
@@ -19,7 +21,7 @@ TEST_F(WindowsTest, SuperRndAtStartWarnsAcrossTheScreen) {
   EXPECT_EQ(Form2->left(), TForm2::kRestingLeft);
 }
 
-TEST_F(WindowsTest, SuperRndDrawsBelowTheSlotFactorTimesTheSeconds) {
+TEST_F(SuperRndButtonTest, SuperRndDrawsBelowTheSlotFactorTimesTheSeconds) {
   startThreeDigits();
   advance(kSecondMs);  // one second, six numbers: 549 986 712 286 800 843
   ASSERT_EQ(state.ElapsedSeconds, 1);
@@ -31,7 +33,7 @@ TEST_F(WindowsTest, SuperRndDrawsBelowTheSlotFactorTimesTheSeconds) {
   EXPECT_FALSE(Form2->isVisible());
 }
 
-TEST_F(WindowsTest, SuperRndBeyondTheHistoryAlwaysWarns) {
+TEST_F(SuperRndButtonTest, SuperRndBeyondTheHistoryAlwaysWarns) {
   // The first second whose slot lies past the table.
   constexpr std::int32_t kPastReach = engine::History::kLastSlot / engine::kSuperRndFactor + 1;
   startThreeDigits();

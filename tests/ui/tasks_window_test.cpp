@@ -6,9 +6,9 @@
 
 namespace {
 
-using TasksWindow = WindowsTest;
+using TasksWindowTest = WindowsTest;
 
-TEST_F(TasksWindow, ListsTakeTextOfAnyLength) {
+TEST_F(TasksWindowTest, ListsTakeTextOfAnyLength) {
   Form6->show();
   ASSERT_TRUE(support::Activate(Form6));
   for (platform::ComboBox* list :

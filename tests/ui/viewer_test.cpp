@@ -2,6 +2,8 @@
 
 namespace {
 
+using ViewerTest = WindowsTest;
+
 struct Shown {
   QString value, method, seconds;
   bool operator==(const Shown&) const = default;
@@ -16,7 +18,7 @@ Shown viewerFields() {
   return {Form3->Edit2->text(), Form3->Edit4->text(), Form3->Edit5->text()};
 }
 
-TEST_F(WindowsTest, ViewerShowsTheChosenSlot) {
+TEST_F(ViewerTest, ViewerShowsTheChosenSlot) {
   startThreeDigits();
   advance(8 * kTickMs);  // slots 1..6: 549 986 712 286 800 843
   click(Form1->SpeedButton4);
@@ -58,7 +60,7 @@ TEST_F(WindowsTest, ViewerShowsTheChosenSlot) {
   EXPECT_TRUE(newBoxes().isEmpty());
 }
 
-TEST_F(WindowsTest, FollowingShowsEachNewNumberWithStepsGreyed) {
+TEST_F(ViewerTest, FollowingShowsEachNewNumberWithStepsGreyed) {
   click(Form3->Button3);
   EXPECT_EQ(Form3->Button3->text(), "#");
   EXPECT_FALSE(Form3->SpeedButton1->isEnabled());
@@ -80,7 +82,7 @@ TEST_F(WindowsTest, FollowingShowsEachNewNumberWithStepsGreyed) {
   EXPECT_EQ(Form3->Edit1->text(), entry) << "no longer following";
 }
 
-TEST_F(WindowsTest, ClearedEntryCostsOneBoxAndFreezesTheViewer) {
+TEST_F(ViewerTest, ClearedEntryCostsOneBoxAndFreezesTheViewer) {
   startThreeDigits();
   advance(3 * kTickMs);
   // The refresh goes on failing while the user reads the box, and stays quiet after it.

@@ -1,7 +1,8 @@
 #pragma once
 // A fresh set of the six windows per test, on the test binary's virtual clock, with a draw
 // source seeded as the program seeds it. Helpers act as the user would: clicks, typing,
-// picking from the method box.
+// picking from the method box. Each test file names it after its window or concern
+// (ViewerTest, PopupTest, ...), so that ctest -R picks a window's tests.
 
 #include <gtest/gtest.h>
 
