@@ -125,11 +125,12 @@ Before Capture(const engine::GeneratorState& state, const engine::DrawSource& so
   b.Speed = state.Speed;
   b.TickRoll = state.TickRoll;
   b.LastDraw = state.LastDraw;
-  b.MouseProduct = state.MouseProduct;
   b.ElapsedSeconds = state.ElapsedSeconds;
   b.LatestSlot = state.LatestSlot;
   b.LatestValue = state.History[state.LatestSlot].Value;
   b.followerRunning = followerRunning;
+  for (std::size_t k = 0; k < StateFields::kSteady.size(); ++k)
+    b.steady[k] = state.*StateFields::kSteady[k];
   return b;
 }
 
@@ -147,6 +148,10 @@ Verdict AuditTimeStep(const Before& b, const After& after) {
     return fail("LatestSlot left 0..kLastSlot");
   if (s.ElapsedSeconds != b.ElapsedSeconds && s.ElapsedSeconds != b.ElapsedSeconds + 1)
     return fail("the seconds clock jumped");
+  for (std::size_t k = 0; k < StateFields::kSteady.size(); ++k)
+    if (s.*StateFields::kSteady[k] != b.steady[k])
+      return fail("a field that only the user's actions write changed in a step of time (" +
+                  std::to_string(k) + " of StateFields::kSteady)");
   const std::vector<std::int32_t> bounds = BoundsInForce(b, s);
 
   if (raws.count == 0) {
