@@ -14,8 +14,12 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 install(TARGETS zerniks RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${_data}/zerniks.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The man page and the metainfo take the release's version and date from cmake/release.cmake.
+configure_file(${_data}/zerniks.1.in ${PROJECT_BINARY_DIR}/data/zerniks.1 @ONLY)
+configure_file(${_data}/zerniks.metainfo.xml.in ${PROJECT_BINARY_DIR}/data/zerniks.metainfo.xml
+               @ONLY)
 # AppStream tools look the component up by the file name, so it carries the id.
-install(FILES ${_data}/zerniks.metainfo.xml
+install(FILES ${PROJECT_BINARY_DIR}/data/zerniks.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
         RENAME ${ZERNIKS_APP_ID}.metainfo.xml)
 foreach(size 16 22 24 32 48 64 128 256)
@@ -45,7 +49,7 @@ function(zerniks_gzipped source name out)
   set(${out} ${gz} PARENT_SCOPE)
 endfunction()
 
-zerniks_gzipped(${_data}/zerniks.1 zerniks.1 _man)
+zerniks_gzipped(${PROJECT_BINARY_DIR}/data/zerniks.1 zerniks.1 _man)
 install(FILES ${_man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The licence terms and the package's history, where Debian keeps them for every package.
@@ -84,17 +88,7 @@ install(CODE "
   endif()")
 
 # As in any Debian package, the version is the one the changelog's top entry names: this
-# release, then the Debian revision, which counts the packagings of one release.
-file(STRINGS ${_data}/debian/changelog _top LIMIT_COUNT 1)
-if(NOT _top MATCHES "^zerniks \\(([^)]+)-([^)-]+)\\) ")
-  message(FATAL_ERROR "data/debian/changelog does not open with a zerniks (VERSION-REVISION) entry")
-endif()
-if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
-  message(FATAL_ERROR "data/debian/changelog opens with ${CMAKE_MATCH_1}, the project is "
-                      "${PROJECT_VERSION}: add an entry for it")
-endif()
-set(ZERNIKS_DEBIAN_REVISION ${CMAKE_MATCH_2})
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_data}/debian/changelog)
+# release, then the Debian revision (cmake/release.cmake reads both).
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zerniks)
