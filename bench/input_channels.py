@@ -13,66 +13,43 @@ import sys
 import tempfile
 import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+# The accessibility bus's helpers, shared with the end-to-end tests.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts",
+                                "lib"))
+import atspi  # noqa: E402
+from atspi import Atspi  # noqa: E402
 
 BOX_TITLE = "^Zerniks$"  # the error box's caption: the executable's name
 MAIN, VIEWER, TASKS = "Зерникс", "Просмотр", "Задачи"  # as the bus names them
 # The tasks window's caption is empty; the bus names it after its button.
 X_TITLES = {TASKS: ""}
-TEXT = Atspi.Role.TEXT  # every field, the combo boxes' own included
+TEXT = atspi.TEXT  # every field, the combo boxes' own included
 ROWS = ["Выключать генерирование после каждых", "Показывать отчет после каждых",
         "Генерировать Super RND после каждых", "Включать генерирование после каждых"]
 
 
 def application(pid):
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    sys.exit(f"no program with process id {pid} on the accessibility bus")
+    app = atspi.application(pid)
+    if app is None:
+        sys.exit(f"no program with process id {pid} on the accessibility bus")
+    return app
 
 
-def children(node):
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield child
-
-
-def window(app, name):
-    for candidate in children(app):
-        if candidate.get_name() == name:
-            return candidate
+def find(app, window_name, role, name, in_combo):
+    """The control of that role and name; in_combo picks a combo box's own field."""
+    found = atspi.find(app, window_name, role, name, in_combo)
     # Builds before the tasks window was named after its button gave it its empty caption.
-    return window(app, "") if name == TASKS else None
-
-
-def find(root, role, name, in_combo):
-    """The control of that role (an Atspi.Role, compared by value: AT-SPI renames roles) and
-    name; in_combo picks a combo box's own field."""
-    for child in children(root):
-        if int(child.get_role()) == int(role) and child.get_name() == name:
-            inside = int(child.get_parent().get_role()) == int(Atspi.Role.COMBO_BOX)
-            if inside == in_combo:
-                return child
-        found = find(child, role, name, in_combo)
-        if found is not None:
-            return found
-    return None
+    if found is None and window_name == TASKS:
+        found = atspi.find(app, "", role, name, in_combo)
+    return found
 
 
 def text_of(node):
-    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+    return atspi.text(node)
 
 
 def press(app, window_name, name):
-    button = find(window(app, window_name), Atspi.Role.PUSH_BUTTON, name, False)
-    names = [Atspi.Action.get_action_name(button, i) for i in range(Atspi.Action.get_n_actions(button))]
-    Atspi.Action.do_action(button, names.index("Press"))
+    atspi.press(find(app, window_name, atspi.PUSH_BUTTON, name, False))
 
 
 def xdotool(*args):
@@ -171,18 +148,18 @@ class Control:
         if self.good is None:
             return
         if text_of(self.node) != self.good:
-            Atspi.EditableText.set_text_contents(self.node, self.good)
+            atspi.set_text(self.node, self.good)
         wait_until(lambda: text_of(self.node) == self.good, 3)
         close_boxes(boxes())
 
     def make_room(self):
         if text_of(self.node) != self.room:
-            Atspi.EditableText.set_text_contents(self.node, self.room)
+            atspi.set_text(self.node, self.room)
             wait_until(lambda: text_of(self.node) == self.room, 3)
         close_boxes(boxes(), quiet=0.1)
 
     def resolve(self, app):
-        self.node = find(window(app, self.window), self.role, self.name, self.in_combo)
+        self.node = find(app, self.window, self.role, self.name, self.in_combo)
         if self.node is None:
             sys.exit(f"no {self.role} \"{self.name}\" in \"{self.window}\"")
         return self
@@ -191,16 +168,11 @@ class Control:
 def one_call(args):
     pid, window_name, role, name, in_combo, op, path = args
     app = application(int(pid))
-    node = find(window(app, window_name), role, name, in_combo == "1")
+    node = find(app, window_name, int(role), name, in_combo == "1")
     with open(path, encoding="utf-8") as payload:
         text = payload.read()
-    started = time.monotonic()
-    print(started, flush=True)
-    if op == "set":
-        Atspi.EditableText.set_text_contents(node, text)
-    else:
-        Atspi.EditableText.insert_text(node, 0, text, len(text))  # Qt counts characters
-    print(round((time.monotonic() - started) * 1000), flush=True)
+    print(time.monotonic(), flush=True)
+    print(atspi.set_text(node, text) if op == "set" else atspi.insert_text(node, text), flush=True)
 
 
 def deliver(pid, app, control, channel, path, selection):
@@ -349,13 +321,13 @@ def main():
         text=True).stdout.split())["WIDTH"]) >= 555, 6)
     digits = Control("main Edit2 digits", MAIN, TEXT, "Кол-во знаков", good="3",
                      checked=True).resolve(app)
-    Atspi.EditableText.set_text_contents(digits.node, "3")
+    atspi.set_text(digits.node, "3")
     wait_until(lambda: text_of(digits.node) == "3", 3)
     press(app, MAIN, "Generate")
-    wait_until(lambda: text_of(find(window(app, MAIN), "label", "Прогенерировано", False)) != "", 10)
+    wait_until(lambda: text_of(find(app, MAIN, atspi.LABEL, "Прогенерировано", False)) != "", 10)
     press(app, MAIN, "Stop")
     press(app, MAIN, "Хронология")
-    wait_until(lambda: window(app, VIEWER) is not None and xdotool(
+    wait_until(lambda: atspi.windows(app, VIEWER) and xdotool(
         "search", "--onlyvisible", "--name", f"^{VIEWER}$"), 5)
     press(app, MAIN, "Задачи")
     time.sleep(0.5)
