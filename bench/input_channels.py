@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Drives one running Зерникс through every input channel with bad and huge texts; see
-bench/input-channels, which starts it. Usage: input_channels.py PID PASTES
+bench/input-channels, which starts it. Usage: OPEN_WIDTH=W input_channels.py PID PASTES, W the
+main window's outer width with the settings panel open (ui/layout.h's kOpenWidth).
 
 It reads and writes through the accessibility bus (AT-SPI) as a screen reader does, and types,
 pastes and clicks through xdotool and xclip as a person does. Times are wall-clock ms.
@@ -318,7 +319,7 @@ def main():
     press(app, MAIN, "Options")
     wait_until(lambda: int(dict(l.split("=") for l in subprocess.run(
         ["xdotool", "getwindowgeometry", "--shell", main_frame], capture_output=True,
-        text=True).stdout.split())["WIDTH"]) >= 555, 6)
+        text=True).stdout.split())["WIDTH"]) >= int(os.environ["OPEN_WIDTH"]), 6)
     digits = Control("main Edit2 digits", MAIN, TEXT, "Кол-во знаков", good="3",
                      checked=True).resolve(app)
     atspi.set_text(digits.node, "3")

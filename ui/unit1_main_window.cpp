@@ -22,6 +22,7 @@
 #include "platform/widgets/wiring.h"
 #include "ui/colours.h"
 #include "ui/number_text.h"
+#include "ui/qt_layout.h"
 #include "ui/refresh_tick.h"
 #include "ui/unit2_warning_popup.h"
 #include "ui/unit3_history_viewer.h"
@@ -33,6 +34,10 @@
 TForm1* Form1 = nullptr;
 
 namespace {
+
+namespace layout = ui::layout::main_window;
+using ui::QtPoint;
+using ui::QtRect;
 
 // The keys of the buttons that work in every window of the program, as they do in every desktop
 // program: Exit, and the buttons that bring up another window. The others act on this window's
@@ -48,14 +53,15 @@ const QKeySequence kTasksKey(Qt::CTRL | Qt::Key_T);
 TForm1::TForm1(platform::TimerService& timers, platform::ErrorGuard& guard,
                engine::GeneratorState& state, engine::DrawSource& source,
                std::string_view decimalSeparator)
-    : platform::Form(platform::Frame::ToolWindow, QStringLiteral("Зерникс"), QSize(544, 168),
-                     QPoint(382, 318), platform::FormRole::Main),
+    : platform::Form(platform::Frame::ToolWindow, ui::ToQString(ui::layout::title::kMain),
+                     ui::QtSize(layout::kClientSize), QtPoint(layout::kPlace),
+                     platform::FormRole::Main),
       state_(state),
       context_{state, source, *this, decimalSeparator} {
   setObjectName(QStringLiteral("Form1"));
   // Where the designed place runs off a small screen, the window moves inside it once, as it
   // will be when slid open: the settings panel can be reached, and nothing moves as it slides.
-  keepRoomForOuterWidth(kOpenWidth);
+  keepRoomForOuterWidth(layout::kOpenWidth);
   platform::SetBackground(this, ui::kSkyBlue);
   platform::SetLook(this, {.text = ui::kBlue});
   buildControls();
@@ -75,47 +81,53 @@ void TForm1::buildControls() {
   using platform::Label;
   using platform::SpeedButton;
 
-  Bevel1 = new Bevel(this, "Bevel1", {8, 8, 185, 57}, BevelShape::Raised);
+  Bevel1 = new Bevel(this, "Bevel1", QtRect(layout::kDisplayFrame), BevelShape::Raised);
   Bevel1->setToolTip(QStringLiteral("Прогенерировано"));
-  Label2 = new Label(this, "Label2", AutoSize{.topLeft = {16, 13}}, QString(),
+  Label2 = new Label(this, "Label2", AutoSize{.topLeft = QtPoint(layout::kDisplay)}, QString(),
                      {.font = FontSpec{.pixelSize = 37, .bold = true}, .text = ui::kGrey});
-  Label5 = new Label(this, "Label5", AutoSize{.topLeft = {8, 72}}, QStringLiteral("Время"));
-  Label8 = new Label(this, "Label8", AutoSize{.topLeft = {88, 72}}, QStringLiteral("Label8"));
-  Label6 = new Label(this, "Label6", AutoSize{.topLeft = {8, 96}}, QStringLiteral("Всего RND"));
+  Label5 = new Label(this, "Label5", AutoSize{.topLeft = QtPoint(layout::kTimeCaption)},
+                     QStringLiteral("Время"));
+  Label8 = new Label(this, "Label8", AutoSize{.topLeft = QtPoint(layout::kTime)},
+                     QStringLiteral("Label8"));
+  Label6 = new Label(this, "Label6", AutoSize{.topLeft = QtPoint(layout::kSlotCaption)},
+                     QStringLiteral("Всего RND"));
   // Label9 starts with "Label8" as in the original; the first refresh overwrites it.
-  Label9 = new Label(this, "Label9", AutoSize{.topLeft = {88, 96}}, QStringLiteral("Label8"));
-  SpeedButton8 = new SpeedButton(this, "SpeedButton8", {3, 136, 81, 25}, "Super RND");
-  Edit5 = new Edit(this, "Edit5", {88, 136, 113, 25}, QString(),
+  Label9 = new Label(this, "Label9", AutoSize{.topLeft = QtPoint(layout::kSlot)},
+                     QStringLiteral("Label8"));
+  SpeedButton8 = new SpeedButton(this, "SpeedButton8", QtRect(layout::kSuperRnd), "Super RND");
+  Edit5 = new Edit(this, "Edit5", QtRect(layout::kSuperRndField), QString(),
                    {.font = FontSpec{.pixelSize = 16, .bold = true}, .text = ui::kTeal});
 
-  Bevel6 = new Bevel(this, "Bevel6", {206, 8, 163, 121}, BevelShape::Raised);
-  SpeedButton6 = new SpeedButton(this, "SpeedButton6", {216, 16, 70, 25}, "Generate");
-  SpeedButton4 = new SpeedButton(this, "SpeedButton4", {288, 16, 70, 25}, "Stop");
+  Bevel6 = new Bevel(this, "Bevel6", QtRect(layout::kButtonBlock), BevelShape::Raised);
+  SpeedButton6 = new SpeedButton(this, "SpeedButton6", QtRect(layout::kGenerate), "Generate");
+  SpeedButton4 = new SpeedButton(this, "SpeedButton4", QtRect(layout::kStop), "Stop");
   SpeedButton2 = new SpeedButton(
-      this, "SpeedButton2", {216, 43, 70, 25}, QStringLiteral("Отчет"),
+      this, "SpeedButton2", QtRect(layout::kReport), QStringLiteral("Отчет"),
       {.font = FontSpec{.pixelSize = 11, .bold = true, .underline = true}, .text = ui::kMaroon});
   SpeedButton3 =
-      new SpeedButton(this, "SpeedButton3", {288, 43, 70, 25}, QStringLiteral("Хронология"));
+      new SpeedButton(this, "SpeedButton3", QtRect(layout::kHistory), QStringLiteral("Хронология"));
   SpeedButton3->setEnabled(false);
-  SpeedButton1 = new SpeedButton(this, "SpeedButton1", {216, 69, 70, 25}, "Exit");
-  SpeedButton5 = new SpeedButton(this, "SpeedButton5", {288, 69, 70, 25}, "About");
-  SpeedButton7 = new SpeedButton(this, "SpeedButton7", {216, 96, 70, 25}, "Options");
-  SpeedButton9 = new SpeedButton(this, "SpeedButton9", {288, 96, 70, 25}, QStringLiteral("Задачи"));
+  SpeedButton1 = new SpeedButton(this, "SpeedButton1", QtRect(layout::kExit), "Exit");
+  SpeedButton5 = new SpeedButton(this, "SpeedButton5", QtRect(layout::kAbout), "About");
+  SpeedButton7 = new SpeedButton(this, "SpeedButton7", QtRect(layout::kOptions), "Options");
+  SpeedButton9 =
+      new SpeedButton(this, "SpeedButton9", QtRect(layout::kTasks), QStringLiteral("Задачи"));
 
-  Bevel5 = new Bevel(this, "Bevel5", {384, 8, 153, 153}, BevelShape::Raised);
-  Label3 =
-      new Label(this, "Label3", AutoSize{.topLeft = {400, 17}}, QStringLiteral("Кол-во знаков"));
-  Bevel2 = new Bevel(this, "Bevel2", {392, 16, 137, 42}, BevelShape::Lowered);
-  Edit2 = new Edit(this, "Edit2", {408, 32, 81, 21});
-  Label1 =
-      new Label(this, "Label1", AutoSize{.topLeft = {400, 65}}, QStringLiteral("Скорость (1-100)"));
-  Bevel3 = new Bevel(this, "Bevel3", {392, 64, 137, 42}, BevelShape::Lowered);
-  Edit1 = new Edit(this, "Edit1", {408, 80, 81, 21});
-  Label4 = new Label(this, "Label4", AutoSize{.topLeft = {416, 113}}, QStringLiteral("Способ"));
-  Bevel4 = new Bevel(this, "Bevel4", {392, 112, 137, 42}, BevelShape::Lowered);
+  Bevel5 = new Bevel(this, "Bevel5", QtRect(layout::kPanel), BevelShape::Raised);
+  Label3 = new Label(this, "Label3", AutoSize{.topLeft = QtPoint(layout::kDigitsCaption)},
+                     QStringLiteral("Кол-во знаков"));
+  Bevel2 = new Bevel(this, "Bevel2", QtRect(layout::kDigitsFrame), BevelShape::Lowered);
+  Edit2 = new Edit(this, "Edit2", QtRect(layout::kDigits));
+  Label1 = new Label(this, "Label1", AutoSize{.topLeft = QtPoint(layout::kSpeedCaption)},
+                     QStringLiteral("Скорость (1-100)"));
+  Bevel3 = new Bevel(this, "Bevel3", QtRect(layout::kSpeedFrame), BevelShape::Lowered);
+  Edit1 = new Edit(this, "Edit1", QtRect(layout::kSpeed));
+  Label4 = new Label(this, "Label4", AutoSize{.topLeft = QtPoint(layout::kMethodCaption)},
+                     QStringLiteral("Способ"));
+  Bevel4 = new Bevel(this, "Bevel4", QtRect(layout::kMethodFrame), BevelShape::Lowered);
   QStringList methods;
   for (const engine::Method& method : engine::kMethods) methods.append(ui::ToQString(method.text));
-  ComboBox1 = new platform::ComboBox(this, "ComboBox1", {408, 128, 105, 21}, methods,
+  ComboBox1 = new platform::ComboBox(this, "ComboBox1", QtRect(layout::kMethod), methods,
                                      platform::ItemOrder::Sorted, {.text = ui::kPurple},
                                      platform::UnknownText::Limited, platform::ReadBy::ShortTimer);
   ComboBox1->startWith(ui::ToQString(engine::kMethodBySetting));
@@ -258,7 +270,7 @@ void TForm1::showDisplayMenu(QWidget* control, QPoint at) {
 
 void TForm1::FormCreate() {
   Edit1->setText(ui::NumberText(engine::kStartSpeed));
-  setOuterWidth(kClosedWidth);
+  setOuterWidth(layout::kClosedWidth);
 }
 
 void TForm1::FormMouseMove(int x, int y) {
@@ -339,24 +351,26 @@ void TForm1::Timer4Timer() {
 }
 
 void TForm1::vitTimer() {
-  if (outerWidth() >= kOpenWidthTest) {
+  if (outerWidth() >= layout::kOpenWidthTest) {
     vit->setEnabled(false);
     state_.OptionsOpen = 1;
     tellPanelState();
   } else {
     // Steps of 1 px one after the other, as the original took them, not one longer step.
-    for (int step = 0; step < kSlideSteps; ++step) setOuterWidth(outerWidth() + kSlideStepPx);
+    for (int step = 0; step < layout::kSlideSteps; ++step)
+      setOuterWidth(outerWidth() + layout::kSlideStepPx);
   }
 }
 
 void TForm1::vtTimer() {
-  if (outerWidth() <= kClosedWidth) {
+  if (outerWidth() <= layout::kClosedWidth) {
     vt->setEnabled(false);
     state_.OptionsOpen = 0;
     tellPanelState();
   } else {
     // As on the way out.
-    for (int step = 0; step < kSlideSteps; ++step) setOuterWidth(outerWidth() - kSlideStepPx);
+    for (int step = 0; step < layout::kSlideSteps; ++step)
+      setOuterWidth(outerWidth() - layout::kSlideStepPx);
   }
 }
 

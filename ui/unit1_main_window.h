@@ -60,19 +60,9 @@ class TForm1 : public platform::Form, public engine::MainWindowControls {
   platform::Timer* vit;     // slide open
   platform::Timer* vt;      // slide shut
 
-  // The settings panel's slide: each event of vit or vt moves the outer width by kSlideSteps
-  // steps of kSlideStepPx, one after the other. Shut, the window is kClosedWidth wide; the
-  // opening slide stops at the first width of kOpenWidthTest or more, which the steps from
-  // kClosedWidth pass over when the distance is odd, so the panel opens to kOpenWidth, one
-  // wider, as the original's did.
+  // The settings panel's slide, whose widths and steps are the layout's
+  // (ui::layout::main_window).
   static constexpr int kSlideTickMs = 1;  // vit and vt: as often as the platform delivers
-  static constexpr int kSlideStepPx = 1;
-  static constexpr int kSlideSteps = 2;
-  static constexpr int kClosedWidth = 391;
-  static constexpr int kOpenWidthTest = 554;
-  static constexpr int kOpenWidth =
-      kClosedWidth + (kOpenWidthTest - kClosedWidth + kSlideSteps * kSlideStepPx - 1) /
-                         (kSlideSteps * kSlideStepPx) * (kSlideSteps * kSlideStepPx);
 
   void FormCreate();
   void FormMouseMove(int x, int y);

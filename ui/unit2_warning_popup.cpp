@@ -3,15 +3,23 @@
 #include "platform/desktop/style.h"
 #include "platform/widgets/wiring.h"
 #include "ui/colours.h"
+#include "ui/qt_layout.h"
+#include "ui/utf8.h"
 
 TForm2* Form2 = nullptr;
 
+namespace {
+namespace layout = ui::layout::warning;
+}  // namespace
+
 TForm2::TForm2(platform::TimerService& timers)
-    : platform::Form(platform::Frame::None, QStringLiteral("Предупреждение"), QSize(233, 52),
-                     QPoint(kRestingLeft, 476), platform::FormRole::Secondary) {
+    : platform::Form(platform::Frame::None, ui::ToQString(ui::layout::title::kWarning),
+                     ui::QtSize(layout::kClientSize), ui::QtPoint(layout::kPlace),
+                     platform::FormRole::Secondary) {
   setObjectName(QStringLiteral("Form2"));
   Label1 = new platform::Label(
-      this, "Label1", platform::AutoSize{.topLeft = {8, 8}}, QStringLiteral("Знаков сколько?"),
+      this, "Label1", platform::AutoSize{.topLeft = ui::QtPoint(layout::kMessage)},
+      QStringLiteral("Знаков сколько?"),
       {.font = platform::FontSpec{.pixelSize = 24, .bold = true}, .text = ui::kRed});
   Timer1 = new platform::Timer(timers, kShownMs, this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -33,14 +41,14 @@ void TForm2::ShowSuperRndWarning() {
   const StepsTogether together(*this);
   showOrRaise();
   Timer1->setEnabled(true);
-  setOuterWidth(kWarningWidth);
-  setLeft(kWarningLeft);
+  setOuterWidth(layout::kWarningWidth);
+  setLeft(layout::kWarningLeft);
   Label1->setText(QStringLiteral("Сгенерированных чисел должно быть в 3 раза больше времени!"));
 }
 
 void TForm2::Timer1Timer() {
   hide();
-  setOuterWidth(kRestingWidth);
-  setLeft(kRestingLeft);
+  setOuterWidth(layout::kRestingWidth);
+  setLeft(layout::kPlace.x);
   Timer1->setEnabled(false);
 }

@@ -17,12 +17,7 @@ class TForm2 : public platform::Form {
   platform::Label* Label1;  // the message, red bold 24 px
   platform::Timer* Timer1;  // hides the pop-up kShownMs after it was asked for
   static constexpr int kShownMs = 1800;
-  // Where the strip stands: at rest (as designed, and again each time it hides) and across
-  // the screen for Super RND's warning. The digits prompt takes its place from the main window.
-  static constexpr int kRestingLeft = 491;
-  static constexpr int kRestingWidth = 241;
-  static constexpr int kWarningLeft = 166;
-  static constexpr int kWarningWidth = 833;
+  // Where the strip stands, at rest and for Super RND's warning: ui::layout::warning.
 
   // Generate with no digit count: placed over the main window (mainFrame, its outer
   // geometry), alignWidth from its left edge, bottoms aligned.

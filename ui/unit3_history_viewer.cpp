@@ -10,53 +10,61 @@
 #include "platform/widgets/wiring.h"
 #include "ui/colours.h"
 #include "ui/number_text.h"
+#include "ui/qt_layout.h"
 #include "ui/utf8.h"
 
 TForm3* Form3 = nullptr;
 
+namespace {
+namespace layout = ui::layout::viewer;
+using ui::QtPoint;
+using ui::QtRect;
+}  // namespace
+
 TForm3::TForm3(platform::TimerService& timers, platform::ErrorGuard& guard,
                engine::GeneratorState& state, std::string_view decimalSeparator, int mainLeft)
-    : platform::Form(platform::Frame::ToolWindowWithClose, QStringLiteral("Просмотр"),
-                     QSize(295, 232), QPoint(474, 507), platform::FormRole::Secondary),
+    : platform::Form(platform::Frame::ToolWindowWithClose,
+                     ui::ToQString(ui::layout::title::kViewer), ui::QtSize(layout::kClientSize),
+                     QtPoint(layout::kPlace), platform::FormRole::Secondary),
       state_(state),
       decimalSeparator_(decimalSeparator) {
   using platform::Edit;
   using platform::Label;
   setObjectName(QStringLiteral("Form3"));
 
-  const auto label = [this](const char* name, QPoint at, const QString& text) {
+  const auto label = [this](const char* name, ui::layout::Point at, const QString& text) {
     return new Label(
-        this, name, platform::AutoSize{.topLeft = at}, text,
+        this, name, platform::AutoSize{.topLeft = QtPoint(at)}, text,
         {.font = platform::FontSpec{.pixelSize = 16, .bold = true}, .text = ui::kGreen});
   };
-  const auto field = [this](const char* name, QRect geometry, const QString& text = {},
+  const auto field = [this](const char* name, ui::layout::Rect geometry, const QString& text = {},
                             platform::ReadBy readBy = platform::ReadBy::Handlers) {
-    return new Edit(this, name, geometry, text,
+    return new Edit(this, name, QtRect(geometry), text,
                     {.font = platform::FontSpec{.pixelSize = 13, .bold = true}, .text = ui::kBlack},
                     readBy);
   };
-  Label2 = label("Label2", {8, 8}, QStringLiteral("Всего сгенерированно"));
+  Label2 = label("Label2", layout::kCountCaption, QStringLiteral("Всего сгенерированно"));
   // The main window's refresh writes the count, and this window's follower reads it later in
   // the same pass (this window is made after the main one): a new count needs no pass of its own.
-  Edit3 = field("Edit3", {208, 8, 81, 24});
+  Edit3 = field("Edit3", layout::kCount);
   Edit3->setEnabled(false);
   // The third letter of "Ноmер" is a Latin m, as in the original.
-  Label1 = label("Label1", {8, 40}, QStringLiteral("Ноmер нужного числа"));
+  Label1 = label("Label1", layout::kEntryCaption, QStringLiteral("Ноmер нужного числа"));
   // The follower writes the entry, and the main window's refresh, earlier in each pass, reads it.
-  Edit1 = field("Edit1", {208, 40, 81, 24}, QStringLiteral("1"), platform::ReadBy::ShortTimer);
-  Label3 = label("Label3", {8, 72}, QStringLiteral("Случайное число"));
-  Edit2 = field("Edit2", {208, 72, 81, 24});
+  Edit1 = field("Edit1", layout::kEntry, QStringLiteral("1"), platform::ReadBy::ShortTimer);
+  Label3 = label("Label3", layout::kValueCaption, QStringLiteral("Случайное число"));
+  Edit2 = field("Edit2", layout::kValue);
   Edit2->setReadOnly(true);
-  Label4 = label("Label4", {8, 104}, QStringLiteral("Способ"));
-  Edit4 = field("Edit4", {176, 104, 113, 24});
+  Label4 = label("Label4", layout::kMethodCaption, QStringLiteral("Способ"));
+  Edit4 = field("Edit4", layout::kMethod);
   Edit4->setReadOnly(true);
-  Label5 = label("Label5", {8, 136}, QStringLiteral("Секунд прошло"));
-  Edit5 = field("Edit5", {208, 136, 81, 24});
+  Label5 = label("Label5", layout::kSecondsCaption, QStringLiteral("Секунд прошло"));
+  Edit5 = field("Edit5", layout::kSeconds);
   Edit5->setReadOnly(true);
-  SpeedButton2 = new platform::SpeedButton(this, "SpeedButton2", {8, 168, 137, 25}, "<< Back");
-  SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", {152, 168, 137, 25}, "Next >>");
+  SpeedButton2 = new platform::SpeedButton(this, "SpeedButton2", QtRect(layout::kBack), "<< Back");
+  SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", QtRect(layout::kNext), "Next >>");
   Button3 = new platform::PushButton(
-      this, "Button3", {8, 200, 137, 25}, "<-",
+      this, "Button3", QtRect(layout::kFollow), "<-",
       {.font = platform::FontSpec{.pixelSize = 16, .bold = true}, .text = ui::kRed});
 
   platform::LabelControl(Label2, Edit3);

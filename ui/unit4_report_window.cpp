@@ -3,18 +3,25 @@
 #include "platform/desktop/style.h"
 #include "platform/reader/accessibility.h"
 #include "platform/widgets/wiring.h"
+#include "ui/qt_layout.h"
+#include "ui/utf8.h"
 
 TForm4* Form4 = nullptr;
 
+namespace {
+namespace layout = ui::layout::report;
+}  // namespace
+
 TForm4::TForm4(platform::ErrorGuard& guard)
-    : platform::Form(platform::Frame::ToolWindow, QStringLiteral("Отчет"), QSize(319, 158),
-                     QPoint(493, 297), platform::FormRole::Secondary) {
+    : platform::Form(platform::Frame::ToolWindow, ui::ToQString(ui::layout::title::kReport),
+                     ui::QtSize(layout::kClientSize), ui::QtPoint(layout::kPlace),
+                     platform::FormRole::Secondary) {
   setObjectName(QStringLiteral("Form4"));
   platform::SetWindowRole(this, platform::WindowRole::Dialog);
-  Label1 =
-      new platform::Label(this, "Label1", platform::FixedSize{.geometry = {8, 8, 305, 105}},
-                          QString(), {.font = platform::FontSpec{.pixelSize = 15, .bold = true}});
-  SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", {160, 120, 153, 33}, "OK");
+  Label1 = new platform::Label(
+      this, "Label1", platform::FixedSize{.geometry = ui::QtRect(layout::kText)}, QString(),
+      {.font = platform::FontSpec{.pixelSize = 15, .bold = true}});
+  SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", ui::QtRect(layout::kOk), "OK");
   // Nothing here takes the focus; the report text holds it, so a reader can name the window
   // and read the report.
   platform::HoldFocusInWindow(Label1);

@@ -4,12 +4,21 @@
 #include "platform/desktop/style.h"
 #include "platform/reader/accessibility.h"
 #include "platform/widgets/wiring.h"
+#include "ui/qt_layout.h"
+#include "ui/utf8.h"
 
 TForm5* Form5 = nullptr;
 
+namespace {
+namespace layout = ui::layout::about;
+using ui::QtPoint;
+using ui::QtRect;
+}  // namespace
+
 TForm5::TForm5(platform::ErrorGuard& guard)
-    : platform::Form(platform::Frame::ToolWindow, QStringLiteral("О Програмке моей скажу..."),
-                     QSize(231, 165), QPoint(602, 401), platform::FormRole::Secondary) {
+    : platform::Form(platform::Frame::ToolWindow, ui::ToQString(ui::layout::title::kAbout),
+                     ui::QtSize(layout::kClientSize), QtPoint(layout::kPlace),
+                     platform::FormRole::Secondary) {
   using platform::AutoSize;
   using platform::Bevel;
   using platform::BevelShape;
@@ -18,22 +27,22 @@ TForm5::TForm5(platform::ErrorGuard& guard)
   using platform::Label;
   setObjectName(QStringLiteral("Form5"));
 
-  Bevel3 = new Bevel(this, "Bevel3", {8, 8, 49, 49}, BevelShape::Lowered);
-  Image1 = new platform::Picture(this, "Image1", {16, 16, 33, 33},
+  Bevel3 = new Bevel(this, "Bevel3", QtRect(layout::kPictureFrame), BevelShape::Lowered);
+  Image1 = new platform::Picture(this, "Image1", QtRect(layout::kPicture),
                                  platform::ReadPng(QStringLiteral(":/zerniks.png")));
   const platform::Look title{.font = FontSpec{.pixelSize = 19, .bold = true}};
   const platform::Look credit{.font = FontSpec{.pixelSize = 13, .bold = true}};
-  Label3 =
-      new Label(this, "Label3", AutoSize{.topLeft = {64, 8}}, QStringLiteral("Зерникс"), title);
-  Label4 = new Label(this, "Label4", FixedSize{.geometry = {64, 40, 153, 25}},
+  Label3 = new Label(this, "Label3", AutoSize{.topLeft = QtPoint(layout::kName)},
+                     QStringLiteral("Зерникс"), title);
+  Label4 = new Label(this, "Label4", FixedSize{.geometry = QtRect(layout::kVersion)},
                      QStringLiteral("Версия  2.0 B"), title);
-  Bevel2 = new Bevel(this, "Bevel2", {6, 73, 217, 2}, BevelShape::Line);
-  Label1 = new Label(this, "Label1", AutoSize{.topLeft = {8, 80}},
+  Bevel2 = new Bevel(this, "Bevel2", QtRect(layout::kUpperLine), BevelShape::Line);
+  Label1 = new Label(this, "Label1", AutoSize{.topLeft = QtPoint(layout::kAuthor)},
                      QStringLiteral("Автор: команда Зерникса"), credit);
-  Label2 = new Label(this, "Label2", AutoSize{.topLeft = {8, 96}},
+  Label2 = new Label(this, "Label2", AutoSize{.topLeft = QtPoint(layout::kMade)},
                      QStringLiteral("Сделано: для Linux, 2026"), credit);
-  Bevel1 = new Bevel(this, "Bevel1", {8, 120, 217, 2}, BevelShape::Line);
-  SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", {8, 128, 217, 33}, "OK");
+  Bevel1 = new Bevel(this, "Bevel1", QtRect(layout::kLowerLine), BevelShape::Line);
+  SpeedButton1 = new platform::SpeedButton(this, "SpeedButton1", QtRect(layout::kOk), "OK");
   Bevel3->lower();
   platform::SetWindowRole(this, platform::WindowRole::Dialog);
   Image1->setAccessibleName(Label3->text());

@@ -5,10 +5,13 @@
 #include "platform/desktop/style.h"
 #include "platform/reader/accessibility.h"
 #include "platform/widgets/wiring.h"
+#include "ui/qt_layout.h"
 
 TForm6* Form6 = nullptr;
 
 namespace {
+
+namespace layout = ui::layout::tasks;
 
 struct Row {
   platform::Label*& label;
@@ -24,8 +27,9 @@ struct Row {
 }  // namespace
 
 TForm6::TForm6(platform::ErrorGuard& guard)
-    : platform::Form(platform::Frame::ToolWindowWithClose, QString(), QSize(525, 152),
-                     QPoint(450, 154), platform::FormRole::Secondary) {
+    : platform::Form(platform::Frame::ToolWindowWithClose, QString(),
+                     ui::QtSize(layout::kClientSize), ui::QtPoint(layout::kPlace),
+                     platform::FormRole::Secondary) {
   setObjectName(QStringLiteral("Form6"));
   // The caption stays empty on screen; a reader names the window after the button that opens it.
   setAccessibleName(QStringLiteral("Задачи"));
@@ -67,19 +71,24 @@ TForm6::TForm6(platform::ErrorGuard& guard)
        {seconds, reports}},
   }};
   const platform::Look bold16{.font = platform::FontSpec{.pixelSize = 16, .bold = true}};
-  int top = 8;
+  int below = 0;  // how far the row stands below the first
   for (const Row& row : rows) {
-    row.label = new platform::Label(this, row.labelName, platform::AutoSize{.topLeft = {8, top}},
-                                    row.caption, bold16);
-    row.field = new platform::Edit(this, row.fieldName, {352, top, 65, 21});
-    row.list = new platform::ComboBox(this, row.listName, {424, top, 97, 21}, row.items,
-                                      platform::ItemOrder::AsGiven);
+    const QPoint down(0, below);
+    row.label = new platform::Label(
+        this, row.labelName,
+        platform::AutoSize{.topLeft = ui::QtPoint(layout::kFirstCaption) + down}, row.caption,
+        bold16);
+    row.field =
+        new platform::Edit(this, row.fieldName, ui::QtRect(layout::kFirstField).translated(down));
+    row.list =
+        new platform::ComboBox(this, row.listName, ui::QtRect(layout::kFirstList).translated(down),
+                               row.items, platform::ItemOrder::AsGiven);
     platform::LabelControl(row.label, row.field);
     platform::LabelControl(row.label, row.list);
-    top += 24;
+    below += layout::kRowStep;
   }
   SpeedButton1 =
-      new platform::SpeedButton(this, "SpeedButton1", {8, 112, 513, 33}, "Apply", bold16);
+      new platform::SpeedButton(this, "SpeedButton1", ui::QtRect(layout::kApply), "Apply", bold16);
 
   QWidget::setTabOrder(Edit1, Edit3);
   QWidget::setTabOrder(Edit3, Edit5);

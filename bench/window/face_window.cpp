@@ -18,7 +18,13 @@
 #include <array>
 #include <initializer_list>
 
+#include "ui/qt_layout.h"
+
 namespace {
+
+namespace layout = ui::layout::main_window;
+using ui::QtPoint;
+using ui::QtRect;
 
 // The families Зерникс asks for, best first; the first installed one, looked up once.
 QString InstalledFamily() {
@@ -123,44 +129,44 @@ void BuildControls(QWidget* window) {
   const QColor maroon(0x80, 0x00, 0x00);
   const QColor purple(0x80, 0x00, 0x80);
 
-  QFrame* number = AddFrame(window, {8, 8, 185, 57}, QFrame::Raised);
+  QFrame* number = AddFrame(window, QtRect(layout::kDisplayFrame), QFrame::Raised);
   number->setToolTip(QStringLiteral("Прогенерировано"));
   auto* display = new QLabel(window);
   display->setFont(Palatino(37, true));
   SetTextColour(display, grey);
-  display->move(16, 13);
+  display->move(QtPoint(layout::kDisplay));
   display->adjustSize();
-  AddLabel(window, {8, 72}, QStringLiteral("Время"));
-  AddLabel(window, {88, 72}, QStringLiteral("Label8"));
-  AddLabel(window, {8, 96}, QStringLiteral("Всего RND"));
-  AddLabel(window, {88, 96}, QStringLiteral("Label8"));
-  AddButton(window, {3, 136, 81, 25}, QStringLiteral("Super RND"));
-  QLineEdit* superRnd = AddField(window, {88, 136, 113, 25});
+  AddLabel(window, QtPoint(layout::kTimeCaption), QStringLiteral("Время"));
+  AddLabel(window, QtPoint(layout::kTime), QStringLiteral("Label8"));
+  AddLabel(window, QtPoint(layout::kSlotCaption), QStringLiteral("Всего RND"));
+  AddLabel(window, QtPoint(layout::kSlot), QStringLiteral("Label8"));
+  AddButton(window, QtRect(layout::kSuperRnd), QStringLiteral("Super RND"));
+  QLineEdit* superRnd = AddField(window, QtRect(layout::kSuperRndField));
   superRnd->setFont(Palatino(16, true));
   SetTextColour(superRnd, teal);
 
-  AddFrame(window, {206, 8, 163, 121}, QFrame::Raised);
-  AddButton(window, {216, 16, 70, 25}, QStringLiteral("Generate"));
-  AddButton(window, {288, 16, 70, 25}, QStringLiteral("Stop"));
-  QToolButton* report = AddButton(window, {216, 43, 70, 25}, QStringLiteral("Отчет"));
+  AddFrame(window, QtRect(layout::kButtonBlock), QFrame::Raised);
+  AddButton(window, QtRect(layout::kGenerate), QStringLiteral("Generate"));
+  AddButton(window, QtRect(layout::kStop), QStringLiteral("Stop"));
+  QToolButton* report = AddButton(window, QtRect(layout::kReport), QStringLiteral("Отчет"));
   report->setFont(Palatino(11, true, true));
   SetTextColour(report, maroon);
-  AddButton(window, {288, 43, 70, 25}, QStringLiteral("Хронология"))->setEnabled(false);
-  AddButton(window, {216, 69, 70, 25}, QStringLiteral("Exit"));
-  AddButton(window, {288, 69, 70, 25}, QStringLiteral("About"));
-  AddButton(window, {216, 96, 70, 25}, QStringLiteral("Options"));
-  AddButton(window, {288, 96, 70, 25}, QStringLiteral("Задачи"));
+  AddButton(window, QtRect(layout::kHistory), QStringLiteral("Хронология"))->setEnabled(false);
+  AddButton(window, QtRect(layout::kExit), QStringLiteral("Exit"));
+  AddButton(window, QtRect(layout::kAbout), QStringLiteral("About"));
+  AddButton(window, QtRect(layout::kOptions), QStringLiteral("Options"));
+  AddButton(window, QtRect(layout::kTasks), QStringLiteral("Задачи"));
 
   // The settings panel, beyond the window's right edge until it slides open.
-  AddFrame(window, {384, 8, 153, 153}, QFrame::Raised);
-  AddLabel(window, {400, 17}, QStringLiteral("Кол-во знаков"));
-  AddFrame(window, {392, 16, 137, 42}, QFrame::Sunken);
-  AddField(window, {408, 32, 81, 21});
-  AddLabel(window, {400, 65}, QStringLiteral("Скорость (1-100)"));
-  AddFrame(window, {392, 64, 137, 42}, QFrame::Sunken);
-  QLineEdit* speed = AddField(window, {408, 80, 81, 21}, QStringLiteral("50"));
-  AddLabel(window, {416, 113}, QStringLiteral("Способ"));
-  AddFrame(window, {392, 112, 137, 42}, QFrame::Sunken);
+  AddFrame(window, QtRect(layout::kPanel), QFrame::Raised);
+  AddLabel(window, QtPoint(layout::kDigitsCaption), QStringLiteral("Кол-во знаков"));
+  AddFrame(window, QtRect(layout::kDigitsFrame), QFrame::Sunken);
+  AddField(window, QtRect(layout::kDigits));
+  AddLabel(window, QtPoint(layout::kSpeedCaption), QStringLiteral("Скорость (1-100)"));
+  AddFrame(window, QtRect(layout::kSpeedFrame), QFrame::Sunken);
+  QLineEdit* speed = AddField(window, QtRect(layout::kSpeed), QStringLiteral("50"));
+  AddLabel(window, QtPoint(layout::kMethodCaption), QStringLiteral("Способ"));
+  AddFrame(window, QtRect(layout::kMethodFrame), QFrame::Sunken);
   auto* method = new QComboBox(window);
   method->setEditable(true);
   method->setInsertPolicy(QComboBox::NoInsert);
@@ -170,7 +176,7 @@ void BuildControls(QWidget* window) {
   method->completer()->setCaseSensitivity(Qt::CaseInsensitive);
   method->completer()->setCompletionMode(QCompleter::InlineCompletion);
   method->setCurrentIndex(4);
-  method->setGeometry(408, 128, 105, 21);
+  method->setGeometry(QtRect(layout::kMethod));
   SetTextColour(method, purple);
 
   number->lower();
@@ -178,7 +184,7 @@ void BuildControls(QWidget* window) {
   speed->selectAll();
 }
 
-// What lies beyond x = 384 stays out of sight, the strip there showing the background.
+// What lies beyond x = visibleWidth stays out of sight, the strip there showing the background.
 void CutControlsAt(QWidget* window, int visibleWidth) {
   for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     const QRect place = control->geometry();
@@ -195,7 +201,8 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
   QWidget window(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  window.setWindowTitle(QStringLiteral("Зерникс"));
+  const std::string_view title = ui::layout::title::kMain;
+  window.setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
   window.setFont(Palatino(11));
   QPalette palette = LightPalette();
   palette.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0));
@@ -203,10 +210,11 @@ int main(int argc, char** argv) {
   window.setAutoFillBackground(true);
   SetTextColour(&window, QColor(0x00, 0x00, 0xFF));
   BuildControls(&window);
-  // The designed client area is 544 wide; the window shows only its first 391 px at start.
-  window.setFixedSize(391, 168);
-  CutControlsAt(&window, 384);
-  window.move(382, 318);
+  // The designed client area is as wide as the open panel; the window shows only its first
+  // kClosedWidth px at start, and the original's client area ended where the panel begins.
+  window.setFixedSize(layout::kClosedWidth, layout::kClientSize.height);
+  CutControlsAt(&window, layout::kPanel.left);
+  window.move(QtPoint(layout::kPlace));
   window.show();
   return app.exec();
 }

@@ -1,7 +1,7 @@
-// This program is the yardstick that bench/measure holds Зерникс against. It opens one
-// 391 x 168 window titled "minimal": empty (--empty), showing a seconds counter as Зерникс does
-// at rest (--clock), or doing the visible work of a sampling run the cheapest way (--floor). It
-// does not draw numbers or read input.
+// This program is the yardstick that bench/measure holds Зерникс against. It opens one window
+// titled "minimal", of the main window's shut size and at its place (ui/layout.h): empty (--empty),
+// showing a seconds counter as Зерникс does at rest (--clock), or doing the visible work of a
+// sampling run the cheapest way (--floor). It does not draw numbers or read input.
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/sampling_tick.h"
+#include "ui/qt_layout.h"
 
 namespace {
 
@@ -65,8 +66,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QWidget window;
   window.setWindowTitle(QStringLiteral("minimal"));
-  window.setFixedSize(391, 168);
-  window.move(382, 318);
+  namespace layout = ui::layout::main_window;
+  window.setFixedSize(layout::kClosedWidth, layout::kClientSize.height);
+  window.move(ui::QtPoint(layout::kPlace));
   if (mode == Mode::Clock) addSecondsCounter(window);
   if (mode == Mode::Floor) addFloorWork(window);
   window.show();

@@ -176,7 +176,7 @@ TEST_F(DarkSchemeTest, EveryWindowShowsItsDesignedColoursAndQtsDialogsTheSchemes
   ASSERT_TRUE(about.has_value()) << "no About window";
   expectColours(*about, "About",
                 {{"background", {225, 8, 4, 60}, kFace, Expect::Fills},
-                 {"black name", about::kName, kBlack, Expect::Shows}});
+                 {"black name", about::kNameLabel, kBlack, Expect::Shows}});
   // It stands over the main window's Задачи button.
   desktop().click(*about, about::kOk);
   ASSERT_TRUE(waitUntilHidden(*about)) << "the About window stays up after its OK";

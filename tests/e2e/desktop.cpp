@@ -2,6 +2,18 @@
 
 #include <sstream>
 
+namespace ui::layout {
+
+std::ostream& operator<<(std::ostream& out, const Point& p) {
+  return out << "(" << p.x << ", " << p.y << ")";
+}
+
+std::ostream& operator<<(std::ostream& out, const Size& s) {
+  return out << s.width << " x " << s.height;
+}
+
+}  // namespace ui::layout
+
 namespace e2e {
 namespace {
 
@@ -14,14 +26,6 @@ std::vector<WindowId> parseIds(const std::string& out) {
 }
 
 }  // namespace
-
-std::ostream& operator<<(std::ostream& out, const Point& p) {
-  return out << "(" << p.x << ", " << p.y << ")";
-}
-
-std::ostream& operator<<(std::ostream& out, const Size& s) {
-  return out << s.width << " x " << s.height;
-}
 
 std::ostream& operator<<(std::ostream& out, const Geometry& g) {
   return out << "(" << g.x << ", " << g.y << ") " << g.width << " x " << g.height;

@@ -12,22 +12,23 @@
 #include <vector>
 
 #include "child_process.h"
+#include "ui/layout.h"
+
+// So that a failed comparison reads "(382, 318)" or "391 x 168". They stand beside the layout's
+// types, where a test framework's printing finds them.
+namespace ui::layout {
+std::ostream& operator<<(std::ostream& out, const Point& p);
+std::ostream& operator<<(std::ostream& out, const Size& s);
+}  // namespace ui::layout
 
 namespace e2e {
 
 using WindowId = unsigned long;
 
-struct Point {
-  int x = 0;
-  int y = 0;
-  friend bool operator==(const Point&, const Point&) = default;
-};
-
-struct Size {
-  int width = 0;
-  int height = 0;
-  friend bool operator==(const Size&, const Size&) = default;
-};
+// The designed layout's types (ui/layout.h), which the tests' places and sizes share.
+using ui::layout::Point;
+using ui::layout::Rect;
+using ui::layout::Size;
 
 struct Geometry {
   int x = 0;
@@ -40,17 +41,7 @@ struct Geometry {
 };
 
 // So that a failed comparison reads "(382, 318) 391 x 168".
-std::ostream& operator<<(std::ostream& out, const Point& p);
-std::ostream& operator<<(std::ostream& out, const Size& s);
 std::ostream& operator<<(std::ostream& out, const Geometry& g);
-
-// A control's rectangle in its window's client coordinates.
-struct Rect {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-};
 
 class Desktop {
  public:

@@ -48,8 +48,8 @@ TEST_F(PopupTest, SecondPromptDoesNotRestartTheCountdown) {
   EXPECT_TRUE(Form2->isVisible());
   advance(1);
   EXPECT_FALSE(Form2->isVisible());
-  EXPECT_EQ(Form2->outerWidth(), TForm2::kRestingWidth);
-  EXPECT_EQ(Form2->left(), TForm2::kRestingLeft);
+  EXPECT_EQ(Form2->outerWidth(), ui::layout::warning::kRestingWidth);
+  EXPECT_EQ(Form2->left(), ui::layout::warning::kPlace.x);
   EXPECT_FALSE(Form2->Timer1->isEnabled());
 }
 
@@ -60,11 +60,11 @@ TEST_F(PopupTest, PromptAfterTheSuperRndWarningKeepsItsWidthUntilHidden) {
   advance(kWarningFor);
   click(Form1->SpeedButton6);
   EXPECT_EQ(Form2->Label1->text(), "Знаков сколько?");
-  EXPECT_EQ(Form2->outerWidth(), TForm2::kWarningWidth);
+  EXPECT_EQ(Form2->outerWidth(), ui::layout::warning::kWarningWidth);
   EXPECT_EQ(Form2->left(), Form1->left() + Form1->Bevel2->width());
   advance(TForm2::kShownMs - kWarningFor);
   EXPECT_FALSE(Form2->isVisible());
-  EXPECT_EQ(Form2->outerWidth(), TForm2::kRestingWidth);
+  EXPECT_EQ(Form2->outerWidth(), ui::layout::warning::kRestingWidth);
 }
 
 }  // namespace

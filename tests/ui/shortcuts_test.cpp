@@ -180,7 +180,7 @@ TEST_F(ShortcutsTest, CtrlCCopiesTheShownNumberUnlessASelectionIsInView) {
   EXPECT_EQ(clipboard->text(), QStringLiteral("77"));
 
   // ... and so is the speed field's, once the settings panel is open.
-  Form1->setOuterWidth(TForm1::kOpenWidth);
+  Form1->setOuterWidth(ui::layout::main_window::kOpenWidth);
   Form1->Edit1->setFocus();
   Form1->Edit1->selectAll();
   press(Form1->Edit1, Qt::CTRL | Qt::Key_C);

@@ -9,10 +9,11 @@ using SlideTest = WindowsTest;
 using MainWindowTest = WindowsTest;
 
 constexpr qint64 kBeatMs = WindowsTest::kBeatMs;
-constexpr int kClosed = TForm1::kClosedWidth;
-constexpr int kOpen = TForm1::kOpenWidth;
+constexpr int kClosed = ui::layout::main_window::kClosedWidth;
+constexpr int kOpen = ui::layout::main_window::kOpenWidth;
 // How far one slide event moves the outer width, and how many events a slide takes.
-constexpr int kStride = TForm1::kSlideSteps * TForm1::kSlideStepPx;
+constexpr int kStride =
+    ui::layout::main_window::kSlideSteps * ui::layout::main_window::kSlideStepPx;
 constexpr int kSlideEvents = (kOpen - kClosed) / kStride;
 
 // The outer widths at each step of the slide over `steps` beats. The press's own pass makes

@@ -15,7 +15,7 @@ namespace {
 using StartTest = WindowsTest;
 
 TEST_F(StartTest, StartsNarrowWithTheSpeedFieldFocusedAndSelected) {
-  EXPECT_EQ(Form1->outerWidth(), TForm1::kClosedWidth);
+  EXPECT_EQ(Form1->outerWidth(), ui::layout::main_window::kClosedWidth);
   EXPECT_EQ(Form1->focusWidget(), Form1->Edit1);
   EXPECT_EQ(Form1->Edit1->selectedText(), "50");
   EXPECT_FALSE(Form1->SpeedButton3->isEnabled());

@@ -13,12 +13,12 @@ TEST_F(SuperRndButtonTest, SuperRndAtStartWarnsAcrossTheScreen) {
   EXPECT_EQ(Form1->Edit5->text(), "~$#$#$#$~");
   ASSERT_TRUE(Form2->isVisible());
   EXPECT_EQ(Form2->Label1->text(), kWarning);
-  EXPECT_EQ(Form2->outerWidth(), TForm2::kWarningWidth);
-  EXPECT_EQ(Form2->left(), TForm2::kWarningLeft);
+  EXPECT_EQ(Form2->outerWidth(), ui::layout::warning::kWarningWidth);
+  EXPECT_EQ(Form2->left(), ui::layout::warning::kWarningLeft);
   advance(TForm2::kShownMs);
   EXPECT_FALSE(Form2->isVisible());
-  EXPECT_EQ(Form2->outerWidth(), TForm2::kRestingWidth);
-  EXPECT_EQ(Form2->left(), TForm2::kRestingLeft);
+  EXPECT_EQ(Form2->outerWidth(), ui::layout::warning::kRestingWidth);
+  EXPECT_EQ(Form2->left(), ui::layout::warning::kPlace.x);
 }
 
 TEST_F(SuperRndButtonTest, SuperRndDrawsBelowTheSlotFactorTimesTheSeconds) {

@@ -21,6 +21,7 @@
 #include "tests/support/shown_boxes.h"
 #include "tests/support/test_app.h"
 #include "tests/support/typing.h"
+#include "ui/layout.h"
 #include "ui/unit1_main_window.h"
 #include "ui/unit2_warning_popup.h"
 #include "ui/unit3_history_viewer.h"
