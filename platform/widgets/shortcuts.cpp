@@ -27,6 +27,13 @@ class WindowKeys : public QObject {
     bindings_.append({key, std::move(action)});
   }
 
+  QList<QKeyCombination> keys() const {
+    QList<QKeyCombination> keys;
+    for (const Binding& binding : bindings_)
+      if (!keys.contains(binding.key)) keys.append(binding.key);
+    return keys;
+  }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
@@ -85,6 +92,12 @@ QString KeysDescription(std::initializer_list<QKeySequence> keys) {
   for (const QKeySequence& key : keys) names << key.toString(QKeySequence::NativeText);
   return (names.size() == 1 ? QStringLiteral("Клавиша ") : QStringLiteral("Клавиши ")) +
          names.join(QStringLiteral(", "));
+}
+
+QList<QKeyCombination> KeysBoundIn(const QWidget* window) {
+  const auto* keys = static_cast<const WindowKeys*>(
+      qvariant_cast<QObject*>(window->property(kWindowKeysProperty)));
+  return keys ? keys->keys() : QList<QKeyCombination>();
 }
 
 void ClickOnKeys(QAbstractButton* button, std::initializer_list<QKeySequence> keys) {

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QKeySequence>
+#include <QList>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
@@ -28,5 +29,9 @@ void AddShortcuts(QWidget* window, std::initializer_list<QKeySequence> keys,
 
 // "Клавиша F5" or "Клавиши F5, Enter", as the accessible description says it.
 QString KeysDescription(std::initializer_list<QKeySequence> keys);
+
+// The keys bound in window by the functions above, each once, in the order first bound; for
+// the test that holds the documented key tables against the windows.
+QList<QKeyCombination> KeysBoundIn(const QWidget* window);
 
 }  // namespace platform
