@@ -2,9 +2,10 @@
 // The windows' designed layout, the one place it is written: each window's title, its place
 // (the frame's top-left on the screen) and client size, and each control's rectangle (or, for
 // a label that sizes itself, its top-left) in client pixels. The windows are built from it, and
-// the end-to-end tests (tests/e2e/layout.h), the helper scripts (scripts/lib/x-session, which
-// reads this file as text) and bench/window's face of the main window read it too. It holds
-// plain numbers and no Qt; what the controls do is the windows' own.
+// the end-to-end tests (tests/e2e/layout.h), the scripts (scripts/lib/x-session, and the
+// strips' checks in tests/xwayland and tests/mutter, which read this file as text) and
+// bench/window read it too. It holds plain numbers and no Qt; what the controls do is the
+// windows' own.
 //
 // The scripts read a constant as the numbers after its name, so a place, size or rectangle
 // that a script names is written out in numbers, not computed from another.
