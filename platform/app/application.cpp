@@ -88,6 +88,7 @@ Application::Application(int& argc, char** argv, TimerService::Clock clock)
   KeepLargeBlocksApart();
   platformStarted();
   wayland::LeaveFramesToCompositor();
+  wayland::DrawOwnFrames();
   InstallAccessibility();
   wayland::StopActivationOnFocusChange();
 }

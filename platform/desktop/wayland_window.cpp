@@ -13,6 +13,15 @@
 #include "platform/desktop/wayland_client.h"
 #include "platform/desktop/wayland_globals.h"
 
+#ifdef ZERNIKS_DRAWN_FRAMES
+#include <QtPlugin>
+
+#include "platform/desktop/wayland_decoration.h"
+
+// Linked in, the plugin is known to Qt only once imported.
+Q_IMPORT_PLUGIN(ZerniksFramePlugin)
+#endif
+
 namespace platform::wayland {
 
 namespace {
@@ -22,6 +31,8 @@ constexpr std::uint32_t kSetTitle = 2;
 
 // Read by Qt when the first window is created.
 constexpr const char* kNoClientFrames = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
+// What a compositor that draws the frames offers.
+constexpr QStringView kDecorationManager = u"zxdg_decoration_manager_v1";
 
 }  // namespace
 
@@ -50,7 +61,18 @@ void StopActivationOnFocusChange() {
 
 void LeaveFramesToCompositor() {
   if (!Active() || !QtBefore(6, 8) || qEnvironmentVariableIsSet(kNoClientFrames)) return;
-  if (CompositorGlobals().contains(u"zxdg_decoration_manager_v1")) qputenv(kNoClientFrames, "1");
+  if (CompositorGlobals().contains(kDecorationManager)) qputenv(kNoClientFrames, "1");
+}
+
+void DrawOwnFrames() {
+#ifdef ZERNIKS_DRAWN_FRAMES
+  // Read by Qt when it first frames a window.
+  constexpr const char* kDecoration = "QT_WAYLAND_DECORATION";
+  if (!Active() || qEnvironmentVariableIsSet(kDecoration) ||
+      qEnvironmentVariableIsSet(kNoClientFrames))
+    return;
+  if (!CompositorGlobals().contains(kDecorationManager)) qputenv(kDecoration, kDrawnFrameKey);
+#endif
 }
 
 void WriteEmptyTitle(QWidget& window) {

@@ -43,6 +43,15 @@ void StopActivationOnFocusChange();
 // without it; Qt 6.8 and 6.11 leave the frames to sway and load no OpenGL by themselves.
 void LeaveFramesToCompositor();
 
+// Where Qt would draw the window frames itself (the compositor offers no xdg-decoration, as
+// mutter and weston), has it draw the program's own instead (wayland_decoration.h): the
+// window's title and only the buttons its frame is designed with. A user's own choice of
+// decoration (QT_WAYLAND_DECORATION), or of none, stands; where the program was built without
+// its frames, or Qt runs on another platform, it does nothing. Call once the application object
+// stands, before any window is shown.
+// Qt 6.8 and 6.11: mutter.native fails without it (Qt's frames maximise the viewer at a click).
+void DrawOwnFrames();
+
 // Qt sends the application's name for an empty title; this sends the empty title once more
 // after it. Call right after the window is shown: the compositor applies both with the
 // window's first frame.
