@@ -8,9 +8,9 @@
 // the program. This one draws the window's title and only the buttons its flags give
 // (drawn_frame.h), at the widths Qt 6.8's default frame has, moves the window by its title bar
 // and closes it by its close button.
-// Qt 6.8 (Debian 13) and 6.11 (testing) under mutter 48 native; Debian 12's Qt 6.4 ships no
-// private headers and builds without it. mutter.native fails without it (the viewer maximised,
-// the program ended by a click on the main window's title bar).
+// Qt 6.8 (Debian 13, mutter 48) and 6.11 (testing, mutter 51), mutter native; Debian 12's
+// Qt 6.4 ships no private headers and builds without it. mutter.native fails without it (the
+// viewer maximised, the program ended by a click on the main window's title bar).
 
 namespace platform::wayland {
 
