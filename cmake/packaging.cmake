@@ -119,6 +119,27 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # So are Qt's platform plugins (xcb among them), which libqt6gui6 only recommends: without
 # them the program cannot open a window and stops at start-up.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35, qt6-qpa-plugins")
+# Qt's private headers (the platform interface; the frames' decoration where it is built) tie
+# the program to the exact Qt it was built with. Debian's Qt packages provide a virtual
+# package naming that version (qt6-base-abi on Debian 12, qt6-base-private-abi and
+# qt6-waylandclient-private-abi later), and a program built on private headers depends on it,
+# so that an upgrade of Qt waits for a rebuild rather than breaking the program.
+function(zerniks_private_abi packages abi_names out)
+  execute_process(COMMAND dpkg-query -W "-f=\${Provides}\n" ${packages}
+                  OUTPUT_VARIABLE _provides ERROR_QUIET)
+  string(REGEX MATCH "(${abi_names}) \\(= [^)]+\\)" _abi "${_provides}")
+  set(${out} "${_abi}" PARENT_SCOPE)
+endfunction()
+zerniks_private_abi("libqt6core6*" "qt6-base-private-abi|qt6-base-abi" _base_abi)
+if(_base_abi)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${_base_abi}")
+endif()
+if(ZERNIKS_DRAWN_FRAMES)
+  zerniks_private_abi("libqt6waylandclient6*" "qt6-waylandclient-private-abi" _wayland_abi)
+  if(_wayland_abi)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${_wayland_abi}")
+  endif()
+endif()
 # Qt's own texts (dialog buttons, the fields' menus) in the user's language, and Qt's Wayland
 # platform for a Wayland session without XWayland; the program runs without either, in
 # English Qt texts or through XWayland.
